@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the programs and the tests need, when missing.
+# Usage: scripts/deps.sh [linux|windows|all]   (default: all)
+set -euo pipefail
+
+linux=(cmake g++ make pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libsdl2-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libwmf0.2-7-gtk
+  fonts-urw-base35 libemf2svg-dev librsvg2-dev fonts-liberation fonts-dejavu-core
+  xvfb xdotool x11-utils imagemagick)
+windows=(mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 googletest)
+
+want=()
+case "${1:-all}" in
+  linux) want=("${linux[@]}") ;;
+  windows) want=("${windows[@]}") ;;
+  all) want=("${linux[@]}" "${windows[@]}") ;;
+  *) echo "usage: $0 [linux|windows|all]" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Missing packages; run as root:" >&2
+  echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q
+apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,32 @@
+#pragma once
+// The drawing driver of the platform (cairo + pango on Linux, GDI on Windows), used by every
+// window backend, the offscreen one included.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Painter.h"
+
+namespace backend {
+
+std::shared_ptr<NativeImage> CreateNativeImage(const Pixels& pixels);
+// Width and height of a single line of text, as DrawText would cover it.
+Size MeasureText(std::string_view utf8, const FontSpec& font);
+// Installed font families, sorted, without duplicates.
+std::vector<std::string> FontFamilies();
+
+// An image in memory that can be painted on and read back.
+class MemorySurface {
+ public:
+  virtual ~MemorySurface() = default;
+  virtual Painter& GetPainter() = 0;
+  virtual Pixels Read() const = 0;
+  virtual Size GetSize() const = 0;
+};
+std::unique_ptr<MemorySurface> CreateMemorySurface(int width, int height);
+
+// Writes a PNG file; false when it could not be written.
+bool SavePng(const Pixels& pixels, const std::string& path);
+
+}  // namespace backend

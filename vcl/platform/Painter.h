@@ -1,0 +1,43 @@
+#pragma once
+// What a backend draws with: a surface in pixels, already offset and clipped by the caller.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Geometry.h"
+#include "Pixels.h"
+
+namespace backend {
+
+// A font as Windows describes it: a negative height is the character height in pixels, a
+// positive one the cell height (ascent + descent).
+struct FontSpec {
+  std::string name = "MS Sans Serif";
+  int height = -11;
+  bool bold = false, italic = false, underline = false, strikeout = false;
+  bool operator==(const FontSpec&) const = default;
+};
+
+// A picture converted once into the backend's own form, so that drawing it is cheap.
+class NativeImage {
+ public:
+  virtual ~NativeImage() = default;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+};
+
+class Painter {
+ public:
+  virtual ~Painter() = default;
+  // Limits every later call to r (surface coordinates); an empty optional removes the limit.
+  virtual void SetClip(const std::optional<Rect>& r) = 0;
+  virtual void FillRect(const Rect& r, Rgb color) = 0;
+  // Text with its top-left corner at (x, y), drawn over what is there.
+  virtual void DrawText(int x, int y, std::string_view utf8, const FontSpec& font, Rgb color) = 0;
+  // The picture scaled to dst; pixels of the transparent colour are left out.
+  virtual void DrawImage(const NativeImage& image, const Rect& dst,
+                         std::optional<Rgb> transparent = std::nullopt) = 0;
+};
+
+}  // namespace backend

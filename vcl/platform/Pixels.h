@@ -1,0 +1,21 @@
+#pragma once
+// A decoded picture in memory, independent of any drawing library.
+#include <cstdint>
+#include <vector>
+
+namespace backend {
+
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> argb;  // 0xAARRGGBB, straight alpha, rows top to bottom
+
+  Pixels() = default;
+  Pixels(int w, int h, std::uint32_t fill = 0xFF000000u)
+      : width(w), height(h), argb(static_cast<std::size_t>(w) * h, fill) {}
+  bool Empty() const { return width <= 0 || height <= 0; }
+  std::uint32_t At(int x, int y) const { return argb[static_cast<std::size_t>(y) * width + x]; }
+  std::uint32_t& At(int x, int y) { return argb[static_cast<std::size_t>(y) * width + x]; }
+  bool operator==(const Pixels&) const = default;
+};
+
+}  // namespace backend

@@ -1,0 +1,72 @@
+#pragma once
+// No window at all: each form paints into an in-memory image. Input comes from tests, which call
+// the form's WindowEvents directly. Setting VCL_OFFSCREEN_FRAMES to a folder saves every
+// flushed frame there as a PNG.
+#include <functional>
+#include <vector>
+
+#include "../Backend.h"
+#include "../Drawing.h"
+
+namespace backend {
+
+class OffscreenHost : public WindowHost {
+ public:
+  explicit OffscreenHost(WindowEvents& events);
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  void SetCursor(Cursor cursor) override { cursor_ = cursor; }
+  void SetClientBounds(const Rect& screenRect) override;
+  Size ClientSize() const override;
+  void Show(bool maximized) override;
+  void Hide() override { visible_ = false; }
+  void SetEnabled(bool enabled) override { enabled_ = enabled; }
+  void Invalidate(const Rect& r) override;
+  void Update() override;
+  Painter& BeginDirect() override;
+  void EndDirect(const Rect& touched) override;
+
+  // The image as it stands after painting what is pending.
+  Pixels Frame();
+  const std::string& Caption() const { return caption_; }
+  Cursor CurrentCursor() const { return cursor_; }
+  bool Visible() const { return visible_; }
+  bool Maximized() const { return maximized_; }
+  bool Enabled() const { return enabled_; }
+  Rect ScreenBounds() const { return bounds_; }
+  // The areas each Update painted, for tests and benchmarks of partial repaint.
+  const std::vector<Rect>& PaintedAreas() const { return painted_; }
+  void ClearPaintedAreas() { painted_.clear(); }
+
+ private:
+  void EnsureSurface();
+  WindowEvents& events_;
+  std::unique_ptr<MemorySurface> surface_;
+  Rect bounds_;
+  Rect dirty_;
+  std::string caption_;
+  Cursor cursor_ = Cursor::Arrow;
+  bool visible_ = false, maximized_ = false, enabled_ = true;
+  std::vector<Rect> painted_;
+  int frameNumber_ = 0;
+};
+
+class OffscreenBackend : public Backend {
+ public:
+  explicit OffscreenBackend(Rect workArea = {0, 0, 1024, 768}) : workArea_(workArea) {}
+  std::unique_ptr<WindowHost> CreateHost(WindowEvents& events, const WindowStyle& style) override;
+  Rect WorkArea() override { return workArea_; }
+  Size MaximizedClientSize(const WindowStyle& style) override;
+  void ProcessMessages() override;
+  // Nothing can arrive offscreen: a loop that waits here would wait for ever.
+  void WaitMessage() override;
+  void SetWorkArea(Rect r) { workArea_ = r; }
+  // Every host created, newest last (a host removes itself when destroyed).
+  const std::vector<OffscreenHost*>& Hosts() const { return hosts_; }
+  void Forget(OffscreenHost* host);
+
+ private:
+  Rect workArea_;
+  std::vector<OffscreenHost*> hosts_;
+};
+
+}  // namespace backend
