@@ -1,0 +1,61 @@
+#include "CairoImage.h"
+
+#include "../Drawing.h"
+
+namespace backend::posix {
+
+CairoImage::CairoImage(const Pixels& pixels) : original_(SurfaceFromPixels(pixels)) {}
+
+cairo_surface_t* CairoImage::Masked(Rgb color) const {
+  auto found = masked_.find(color);
+  if (found != masked_.end()) return found->second.get();
+  const int width = Width(), height = Height();
+  SurfacePtr copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  const unsigned char* from = cairo_image_surface_get_data(original_.get());
+  unsigned char* to = cairo_image_surface_get_data(copy.get());
+  const int fromStride = cairo_image_surface_get_stride(original_.get());
+  const int toStride = cairo_image_surface_get_stride(copy.get());
+  // Premultiplied equals straight only where a pixel is opaque: those are the ones compared.
+  const std::uint32_t key = 0xFF000000u | color;
+  for (int y = 0; y < height; ++y) {
+    auto* in =
+        reinterpret_cast<const std::uint32_t*>(from + static_cast<std::size_t>(y) * fromStride);
+    auto* out = reinterpret_cast<std::uint32_t*>(to + static_cast<std::size_t>(y) * toStride);
+    for (int x = 0; x < width; ++x) out[x] = in[x] == key ? 0u : in[x];
+  }
+  cairo_surface_mark_dirty(copy.get());
+  return masked_.emplace(color, std::move(copy)).first->second.get();
+}
+
+cairo_surface_t* CairoImage::Prepared(Size size, std::optional<Rgb> transparent) const {
+  cairo_surface_t* source = transparent ? Masked(*transparent) : original_.get();
+  if (size == Size{Width(), Height()}) return source;
+  if (stretched_.surface && stretched_.size == size && stretched_.transparent == transparent)
+    return stretched_.surface.get();
+
+  SurfacePtr scaled(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.cx, size.cy));
+  ContextPtr cr(cairo_create(scaled.get()));
+  cairo_scale(cr.get(), static_cast<double>(size.cx) / Width(),
+              static_cast<double>(size.cy) / Height());
+  cairo_set_source_surface(cr.get(), source, 0, 0);
+  cairo_pattern_t* pattern = cairo_get_source(cr.get());
+  // Masked pictures keep hard edges, as the system's own transparent stretch does.
+  cairo_pattern_set_filter(pattern, transparent ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr.get());
+  cr.reset();
+  cairo_surface_flush(scaled.get());
+  stretched_ = {size, transparent, std::move(scaled)};
+  return stretched_.surface.get();
+}
+
+}  // namespace backend::posix
+
+namespace backend {
+
+std::shared_ptr<NativeImage> CreateNativeImage(const Pixels& pixels) {
+  return std::make_shared<posix::CairoImage>(pixels);
+}
+
+}  // namespace backend

@@ -1,0 +1,34 @@
+#pragma once
+// The native form of a picture on this platform: a premultiplied cairo surface, with the
+// variants drawing asks for kept so that repeated frames reuse them.
+#include <optional>
+#include <unordered_map>
+
+#include "../Painter.h"
+#include "CairoPixels.h"
+
+namespace backend::posix {
+
+class CairoImage : public NativeImage {
+ public:
+  explicit CairoImage(const Pixels& pixels);
+  int Width() const override { return cairo_image_surface_get_width(original_.get()); }
+  int Height() const override { return cairo_image_surface_get_height(original_.get()); }
+  // The picture at size, without the pixels of the transparent colour. Owned by the image; the
+  // stretched one stays valid until a different size or colour is asked for.
+  cairo_surface_t* Prepared(Size size, std::optional<Rgb> transparent) const;
+
+ private:
+  cairo_surface_t* Masked(Rgb color) const;
+
+  SurfacePtr original_;
+  mutable std::unordered_map<Rgb, SurfacePtr> masked_;
+  struct Stretched {
+    Size size;
+    std::optional<Rgb> transparent;
+    SurfacePtr surface;
+  };
+  mutable Stretched stretched_;
+};
+
+}  // namespace backend::posix

@@ -1,0 +1,65 @@
+#include "CairoPainter.h"
+
+#include <pango/pangocairo.h>
+
+#include "CairoImage.h"
+#include "TextLayouts.h"
+
+namespace backend::posix {
+
+namespace {
+
+void AddRectangle(cairo_t* cr, const Rect& r) {
+  cairo_rectangle(cr, r.left, r.top, r.Width(), r.Height());
+}
+
+}  // namespace
+
+CairoPainter::CairoPainter(cairo_t* cr, std::optional<Rect> limit) : cr_(cr), limit_(limit) {
+  // Integer rectangles then cover whole pixels and nothing else.
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+  SetClip(std::nullopt);
+}
+
+void CairoPainter::SetClip(const std::optional<Rect>& r) {
+  cairo_reset_clip(cr_);
+  std::optional<Rect> clip = r;
+  if (limit_) clip = clip ? clip->Intersect(*limit_) : *limit_;
+  if (!clip) return;
+  AddRectangle(cr_, *clip);
+  cairo_clip(cr_);
+}
+
+void CairoPainter::SetColor(Rgb color) {
+  cairo_set_source_rgb(cr_, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                       (color & 0xFF) / 255.0);
+}
+
+void CairoPainter::FillRect(const Rect& r, Rgb color) {
+  if (r.Empty()) return;
+  SetColor(color);
+  AddRectangle(cr_, r);
+  cairo_fill(cr_);
+}
+
+void CairoPainter::DrawText(int x, int y, std::string_view utf8, const FontSpec& font, Rgb color) {
+  if (utf8.empty()) return;
+  SetColor(color);
+  cairo_move_to(cr_, x, y);
+  pango_cairo_show_layout(cr_, LineLayout(utf8, font));
+  cairo_new_path(cr_);
+}
+
+void CairoPainter::DrawImage(const NativeImage& image, const Rect& dst,
+                             std::optional<Rgb> transparent) {
+  if (dst.Empty() || image.Width() <= 0 || image.Height() <= 0) return;
+  // Every NativeImage of this platform is a CairoImage: CreateNativeImage makes no other kind.
+  const auto& picture = static_cast<const CairoImage&>(image);
+  cairo_surface_t* prepared = picture.Prepared({dst.Width(), dst.Height()}, transparent);
+  cairo_set_source_surface(cr_, prepared, dst.left, dst.top);
+  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+  AddRectangle(cr_, dst);
+  cairo_fill(cr_);
+}
+
+}  // namespace backend::posix

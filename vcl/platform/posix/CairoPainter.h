@@ -1,0 +1,26 @@
+#pragma once
+// The Painter on a cairo context: exact pixel fills, pango text, cached pictures.
+#include <cairo.h>
+
+#include "../Painter.h"
+
+namespace backend::posix {
+
+class CairoPainter : public Painter {
+ public:
+  // Borrows cr. Every clip is further limited to limit, when given: a repaint of part of a
+  // window must not reach outside that part.
+  explicit CairoPainter(cairo_t* cr, std::optional<Rect> limit = std::nullopt);
+  void SetClip(const std::optional<Rect>& r) override;
+  void FillRect(const Rect& r, Rgb color) override;
+  void DrawText(int x, int y, std::string_view utf8, const FontSpec& font, Rgb color) override;
+  void DrawImage(const NativeImage& image, const Rect& dst,
+                 std::optional<Rgb> transparent = std::nullopt) override;
+
+ private:
+  void SetColor(Rgb color);
+  cairo_t* cr_;
+  std::optional<Rect> limit_;
+};
+
+}  // namespace backend::posix

@@ -1,0 +1,54 @@
+#include "CairoPixels.h"
+
+#include "../Drawing.h"
+
+namespace backend::posix {
+
+namespace {
+
+std::uint32_t Premultiply(std::uint32_t argb) {
+  const std::uint32_t a = argb >> 24;
+  if (a == 255) return argb;
+  auto channel = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+  return (a << 24) | (channel((argb >> 16) & 0xFF) << 16) | (channel((argb >> 8) & 0xFF) << 8) |
+         channel(argb & 0xFF);
+}
+
+}  // namespace
+
+SurfacePtr SurfaceFromPixels(const Pixels& pixels) {
+  const int width = pixels.Empty() ? 0 : pixels.width;
+  const int height = pixels.Empty() ? 0 : pixels.height;
+  SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+    for (int x = 0; x < width; ++x) row[x] = Premultiply(pixels.At(x, y));
+  }
+  cairo_surface_mark_dirty(surface.get());
+  return surface;
+}
+
+Pixels PixelsFromOpaqueSurface(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  Pixels pixels(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < pixels.height; ++y) {
+    auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+    for (int x = 0; x < pixels.width; ++x) pixels.At(x, y) = row[x] | 0xFF000000u;
+  }
+  return pixels;
+}
+
+}  // namespace backend::posix
+
+namespace backend {
+
+bool SavePng(const Pixels& pixels, const std::string& path) {
+  posix::SurfacePtr surface = posix::SurfaceFromPixels(pixels);
+  return cairo_surface_write_to_png(surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace backend

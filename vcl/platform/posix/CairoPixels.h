@@ -1,0 +1,26 @@
+#pragma once
+// Owning handles for cairo objects, and pictures moved between Pixels and cairo surfaces.
+#include <cairo.h>
+
+#include <memory>
+
+#include "../Pixels.h"
+
+namespace backend::posix {
+
+struct SurfaceDeleter {
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using ContextPtr = std::unique_ptr<cairo_t, ContextDeleter>;
+
+// A premultiplied ARGB32 copy of a straight-alpha picture.
+SurfacePtr SurfaceFromPixels(const Pixels& pixels);
+
+// An opaque (RGB24) surface read back as 0xFFRRGGBB pixels.
+Pixels PixelsFromOpaqueSurface(cairo_surface_t* surface);
+
+}  // namespace backend::posix
