@@ -1,0 +1,106 @@
+#include "vcl/ProfileReader.h"
+
+#include "vcl/Ansi.h"
+
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// The profile functions keep their strings as C strings: a NUL ends the one it is in.
+std::string_view UpToNul(std::string_view s) {
+  return s.substr(0, s.find('\0'));
+}
+
+std::string_view Unquote(std::string_view s) {
+  if (s.size() >= 2 && s.front() == s.back() && (s.front() == '"' || s.front() == '\''))
+    return s.substr(1, s.size() - 2);
+  return s;
+}
+
+bool SameAnsi(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (AnsiUpperChar(a[i]) != AnsiUpperChar(b[i])) return false;
+  return true;
+}
+
+// A name asked for in UTF-8, in the file's code page; nullopt when it has a character the code
+// page lacks, since no name in the file can then be equal to it.
+std::optional<std::string> ToAnsi(std::string_view utf8) {
+  std::string ansi = Utf8ToAnsi(utf8);
+  if (AnsiToUtf8(ansi) != utf8) return std::nullopt;
+  return ansi;
+}
+
+struct Line {
+  enum Kind { Blank, Section, Key } kind = Blank;
+  std::string_view name;
+  std::string_view value;  // keys only; empty for a bare name without "="
+};
+
+Line Parse(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  if (text.empty()) return {};
+  if (text.front() == '[') {
+    const std::string_view inside = text.substr(1, text.find(']', 1) - 1);
+    return {Line::Section, Trim(UpToNul(inside)), {}};
+  }
+  const std::size_t eq = text.find('=');
+  Line line{Line::Key, Trim(UpToNul(text.substr(0, eq))), {}};
+  if (eq != std::string_view::npos) line.value = Unquote(Trim(UpToNul(text.substr(eq + 1))));
+  return line;
+}
+
+// Calls f on every line in order until it returns false. CR, LF and CRLF each end a line.
+template <typename F>
+void ForEachLine(std::string_view text, F f) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", pos);
+    const std::string_view line = text.substr(pos, end - pos);
+    if (!f(Parse(line)) || end == std::string_view::npos) return;
+    pos = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ProfileReader::SectionNames() const {
+  std::vector<std::string> names;
+  std::size_t used = 1;  // the list's final zero
+  ForEachLine(bytes_, [&](const Line& line) {
+    if (line.kind != Line::Section || line.name.empty()) return true;
+    used += line.name.size() + 1;
+    if (used > kSectionListBytes) return false;
+    names.push_back(AnsiToUtf8(line.name));
+    return true;
+  });
+  return names;
+}
+
+std::optional<std::string> ProfileReader::Value(std::string_view section,
+                                                std::string_view key) const {
+  const auto wantedSection = ToAnsi(section), wantedKey = ToAnsi(key);
+  if (!wantedSection || !wantedKey) return std::nullopt;
+  std::optional<std::string> found;
+  bool inSection = false;
+  ForEachLine(bytes_, [&](const Line& line) {
+    if (line.kind == Line::Section) {
+      if (inSection) return false;  // later sections of the same name are never looked at
+      inSection = SameAnsi(line.name, *wantedSection);
+    } else if (line.kind == Line::Key && inSection && SameAnsi(line.name, *wantedKey)) {
+      found = AnsiToUtf8(line.value.substr(0, kMaxValueBytes));
+      return false;
+    }
+    return true;
+  });
+  return found;
+}
