@@ -1,7 +1,9 @@
 #pragma once
-// Small helpers for tests that paint on a MemorySurface and look at the pixels.
+// Small helpers for tests that paint on a MemorySurface and look at the pixels or the fonts.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "vcl/platform/Drawing.h"
 
@@ -35,6 +37,11 @@ inline backend::Rect InkBounds(const backend::Pixels& pixels, backend::Rgb backg
     for (int x = 0; x < pixels.width; ++x)
       if (pixels.At(x, y) != Opaque(background)) ink = ink.Union({x, y, x + 1, y + 1});
   return ink;
+}
+
+inline bool Installed(const std::string& family) {
+  const auto families = backend::FontFamilies();
+  return std::binary_search(families.begin(), families.end(), family);
 }
 
 }  // namespace drawing_test

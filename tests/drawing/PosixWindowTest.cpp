@@ -1,0 +1,277 @@
+// The native window backend on a private X server: real events from xdotool, pixels read back
+// from the screen with ImageMagick. Skipped where those tools are missing.
+#ifndef _WIN32
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "vcl/platform/Backend.h"
+
+extern char** environ;
+
+namespace {
+
+using backend::Rect;
+using backend::Rgb;
+
+bool HaveTool(const std::string& name) {
+  return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// An Xvfb of our own, so that the test neither needs nor disturbs the user's display.
+class VirtualScreen {
+ public:
+  static constexpr int kWidth = 800, kHeight = 600;
+
+  bool Start() {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    const std::string fd = std::to_string(fds[1]);
+    const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fd,          "-screen",
+                                     "0",    screen,       "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const bool spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (!spawned) pid_ = 0;
+    // Xvfb writes its display number once it accepts clients, or dies and closes the pipe.
+    std::string number;
+    char c;
+    while (spawned && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty()) return false;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    return true;
+  }
+
+  ~VirtualScreen() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+
+ private:
+  pid_t pid_ = 0;
+};
+
+struct Button {
+  backend::MouseButton button;
+  bool down;
+  int x, y;
+  unsigned shift;
+};
+
+struct Key {
+  int key;
+  bool down;
+  unsigned shift;
+};
+
+// Paints the whole window in one colour and records what arrives.
+class Recorder : public backend::WindowEvents {
+ public:
+  Rgb color = 0x0000FF;
+  std::vector<Rect> painted;
+  std::vector<std::pair<int, int>> moves;
+  std::vector<Button> buttons;
+  std::vector<Key> keys;
+
+  void HostPaint(backend::Painter& painter, const Rect& dirty) override {
+    painted.push_back(dirty);
+    painter.FillRect({0, 0, 10000, 10000}, color);
+  }
+  void HostMouseMove(int x, int y, unsigned) override { moves.emplace_back(x, y); }
+  void HostMouseButton(backend::MouseButton button, bool down, int x, int y,
+                       unsigned shift) override {
+    buttons.push_back({button, down, x, y, shift});
+  }
+  void HostMouseLeave() override {}
+  void HostKey(int key, bool down, unsigned shift) override { keys.push_back({key, down, shift}); }
+  void HostResized(int, int) override {}
+  void HostCloseRequested() override {}
+};
+
+class PosixWindow : public testing::Test {
+ protected:
+  static constexpr Rect kBounds{100, 80, 400, 280};
+
+  static void SetUpTestSuite() {
+    if (!HaveTool("Xvfb") || !HaveTool("xdotool") || !HaveTool("import")) return;
+    screen_ = new VirtualScreen;
+    if (!screen_->Start()) TearDownTestSuite();
+  }
+  static void TearDownTestSuite() {
+    delete screen_;
+    screen_ = nullptr;
+  }
+
+  void SetUp() override {
+    if (!screen_) GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick";
+    backend_ = backend::CreateNativeBackend();
+  }
+
+  // Opens a window at kBounds and waits until it has been painted.
+  std::unique_ptr<backend::WindowHost> ShowWindow(backend::WindowStyle style = {}) {
+    auto host = backend_->CreateHost(events_, style);
+    host->SetClientBounds(kBounds);
+    host->Show(false);
+    host->Update();
+    EXPECT_TRUE(PumpUntil([&] { return !events_.painted.empty(); }));
+    return host;
+  }
+
+  // Handles events until the condition holds; false if it never does.
+  template <typename Condition>
+  bool PumpUntil(Condition condition) {
+    for (int attempt = 0; attempt < 500; ++attempt) {
+      backend_->ProcessMessages();
+      if (condition()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  // Lets what the X server has queued arrive, without expecting anything.
+  void Settle() {
+    std::system("xdotool sleep 0.2");
+    backend_->ProcessMessages();
+  }
+
+  static void Xdotool(const std::string& args) {
+    ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
+  }
+
+  // The screen's pixels in r, 0xRRGGBB, rows top to bottom.
+  static std::vector<Rgb> Screen(const Rect& r) {
+    const std::string file = testing::TempDir() + "posix_window_screen.rgb";
+    const std::string command = "import -window root -crop " + std::to_string(r.Width()) + "x" +
+                                std::to_string(r.Height()) + "+" + std::to_string(r.left) + "+" +
+                                std::to_string(r.top) + " -depth 8 rgb:" + file;
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::remove(file.c_str());
+    std::vector<Rgb> pixels;
+    for (std::size_t i = 0; i + 2 < bytes.size(); i += 3)
+      pixels.push_back(backend::MakeRgb(bytes[i], bytes[i + 1], bytes[i + 2]));
+    return pixels;
+  }
+
+  static inline VirtualScreen* screen_ = nullptr;
+  Recorder events_;
+  std::unique_ptr<backend::Backend> backend_;
+};
+
+TEST_F(PosixWindow, ClicksArriveInClientCoordinatesWithTheButtonsHeld) {
+  auto host = ShowWindow();
+  Xdotool("mousemove 150 130");
+  ASSERT_TRUE(PumpUntil([&] { return !events_.moves.empty(); }));
+  EXPECT_EQ(events_.moves.back(), (std::pair{50, 50}));
+  Xdotool("click 1");
+  ASSERT_TRUE(PumpUntil([&] { return events_.buttons.size() == 2; }));
+  const Button down = events_.buttons[0], up = events_.buttons[1];
+  EXPECT_EQ(down.button, backend::MouseButton::Left);
+  EXPECT_TRUE(down.down);
+  EXPECT_EQ((std::pair{down.x, down.y}), (std::pair{50, 50}));
+  EXPECT_EQ(down.shift, unsigned{backend::kLeft});
+  EXPECT_FALSE(up.down);
+  EXPECT_EQ(up.shift, 0u);
+}
+
+TEST_F(PosixWindow, KeysArriveAsVirtualKeysWithTheirModifiers) {
+  auto host = ShowWindow();
+  Xdotool("mousemove 150 130");
+  Settle();
+  Xdotool("key a key shift+Return key Escape key F4 key Left");
+  auto downs = [&] {
+    std::vector<std::pair<int, unsigned>> result;
+    for (const Key& key : events_.keys)
+      if (key.down) result.emplace_back(key.key, key.shift);
+    return result;
+  };
+  ASSERT_TRUE(PumpUntil([&] { return downs().size() == 6; }));
+  const std::vector<std::pair<int, unsigned>> expected = {
+      {'A', 0u},
+      {16, unsigned{backend::kShift}},  // the shift key itself
+      {backend::kVkReturn, unsigned{backend::kShift}},
+      {backend::kVkEscape, 0u},
+      {backend::kVkF4, 0u},
+      {backend::kVkLeft, 0u}};
+  EXPECT_EQ(downs(), expected);
+}
+
+TEST_F(PosixWindow, UpdatePaintsOnlyTheInvalidatedArea) {
+  auto host = ShowWindow();
+  EXPECT_EQ(Screen({kBounds.left, kBounds.top, kBounds.left + 2, kBounds.top + 1}),
+            (std::vector<Rgb>{0x0000FF, 0x0000FF}));
+  events_.painted.clear();
+  events_.color = 0xFF0000;
+  const Rect dirty{10, 20, 14, 23};
+  host->Invalidate(dirty);
+  host->Update();
+  EXPECT_EQ(events_.painted, std::vector<Rect>{dirty});
+  // Direct drawing, then showing the whole window: what the paint left outside its area shows.
+  host->BeginDirect().FillRect({0, 0, 1, 1}, 0x00FF00);
+  host->EndDirect({0, 0, kBounds.Width(), kBounds.Height()});
+  const Rect around{dirty.left - 1, dirty.top - 1, dirty.right + 1, dirty.bottom + 1};
+  const std::vector<Rgb> got = Screen(around.Offset(kBounds.left, kBounds.top));
+  ASSERT_EQ(got.size(), static_cast<std::size_t>(around.Width() * around.Height()));
+  for (int y = around.top; y < around.bottom; ++y)
+    for (int x = around.left; x < around.right; ++x)
+      EXPECT_EQ(got[(y - around.top) * around.Width() + x - around.left],
+                dirty.Contains(x, y) ? 0xFF0000u : 0x0000FFu)
+          << x << "," << y;
+  EXPECT_EQ(Screen({kBounds.left, kBounds.top, kBounds.left + 2, kBounds.top + 1}),
+            (std::vector<Rgb>{0x00FF00, 0x0000FF}));
+}
+
+TEST_F(PosixWindow, ADisabledWindowIgnoresInput) {
+  auto host = ShowWindow();
+  host->SetEnabled(false);
+  Xdotool("mousemove 150 130 click 1 key a");
+  Settle();
+  EXPECT_TRUE(events_.moves.empty());
+  EXPECT_TRUE(events_.buttons.empty());
+  EXPECT_TRUE(events_.keys.empty());
+  host->SetEnabled(true);
+  Xdotool("click 1");
+  EXPECT_TRUE(PumpUntil([&] { return events_.buttons.size() == 2; }));
+}
+
+TEST_F(PosixWindow, AMaximisedWindowTakesTheWorkAreaWithoutAWindowManager) {
+  const Rect work = backend_->WorkArea();
+  EXPECT_EQ(work, (Rect{0, 0, VirtualScreen::kWidth, VirtualScreen::kHeight}));
+  auto host = backend_->CreateHost(events_, {});
+  host->SetClientBounds(kBounds);
+  host->Show(true);
+  const backend::Size expected{work.Width(), work.Height()};
+  EXPECT_EQ(host->ClientSize(), expected);
+  EXPECT_EQ(backend_->MaximizedClientSize({}), expected);
+  host->Update();
+  ASSERT_TRUE(PumpUntil([&] { return !events_.painted.empty(); }));
+  EXPECT_EQ(Screen({work.right - 1, work.bottom - 1, work.right, work.bottom}),
+            std::vector<Rgb>{0x0000FF});
+}
+
+}  // namespace
+#endif

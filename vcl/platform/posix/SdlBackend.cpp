@@ -1,0 +1,120 @@
+#include "SdlBackend.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "SdlHost.h"
+#include "SdlInput.h"
+
+namespace backend::posix {
+
+namespace {
+
+void Fail(const char* what) {
+  throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+SdlBackend::~SdlBackend() {
+  if (!started_) return;
+  for (SDL_Cursor* cursor : cursors_) SDL_FreeCursor(cursor);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlBackend::StartVideo() {
+  if (started_) return;
+  // The GL-backed window surface costs a slower first frame and much memory for nothing here.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Ctrl+C must stop the program, not become a quit event nobody asked for.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The click that activates a window is a click, as on Windows.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot start the display");
+  started_ = true;
+  cursors_ = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW),
+              SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND),
+              SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM),
+              SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT)};
+}
+
+std::unique_ptr<WindowHost> SdlBackend::CreateHost(WindowEvents& events, const WindowStyle& style) {
+  StartVideo();
+  return std::make_unique<SdlHost>(*this, events, style);
+}
+
+Rect SdlBackend::WorkArea() {
+  StartVideo();
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) Fail("Cannot read the screen size");
+  return {usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
+}
+
+Size SdlBackend::MaximizedClientSize(const WindowStyle&) {
+  const Rect work = WorkArea();
+  return {work.Width(), work.Height()};
+}
+
+void SdlBackend::Register(SdlHost& host) {
+  hosts_[host.Id()] = &host;
+}
+
+void SdlBackend::Forget(SdlHost& host) {
+  hosts_.erase(host.Id());
+}
+
+void SdlBackend::ShowCursor(Cursor cursor) {
+  if (cursor == shown_) return;
+  SDL_SetCursor(cursors_[static_cast<std::size_t>(cursor)]);
+  shown_ = cursor;
+}
+
+void SdlBackend::Dispatch(const SDL_Event& event) {
+  if (event.type == SDL_MOUSEMOTION) heldButtons_ = event.motion.state;
+  if (event.type == SDL_MOUSEBUTTONDOWN) heldButtons_ |= SDL_BUTTON(event.button.button);
+  if (event.type == SDL_MOUSEBUTTONUP) heldButtons_ &= ~SDL_BUTTON(event.button.button);
+  const auto window = WindowOf(event);
+  if (!window) return;
+  auto found = hosts_.find(*window);
+  if (found != hosts_.end()) found->second->Handle(event, ButtonFlags(heldButtons_));
+}
+
+void SdlBackend::PaintPending() {
+  // A paint may create or destroy windows: look each one up again.
+  std::vector<Uint32> pending;
+  for (const auto& [id, host] : hosts_)
+    if (host->NeedsPaint()) pending.push_back(id);
+  for (Uint32 id : pending) {
+    auto found = hosts_.find(id);
+    if (found != hosts_.end()) found->second->Update();
+  }
+}
+
+void SdlBackend::ProcessMessages() {
+  if (!started_) return;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Dispatch(event);
+  PaintPending();
+}
+
+void SdlBackend::WaitMessage() {
+  StartVideo();
+  // What is waiting to be painted is shown before sleeping, as Windows sends WM_PAINT when the
+  // queue is otherwise empty.
+  PaintPending();
+  SDL_Event event;
+  if (SDL_WaitEvent(&event)) Dispatch(event);
+  ProcessMessages();
+}
+
+}  // namespace backend::posix
+
+namespace backend {
+
+std::unique_ptr<Backend> CreateNativeBackend() {
+  return std::make_unique<posix::SdlBackend>();
+}
+
+}  // namespace backend

@@ -1,0 +1,206 @@
+#include "SdlHost.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "SdlBackend.h"
+#include "SdlInput.h"
+
+namespace backend::posix {
+
+namespace {
+
+// Both have cairo's RGB24 memory layout: 32-bit words 0x??RRGGBB.
+bool CairoLayout(Uint32 format) {
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+SDL_Rect ToSdl(const Rect& r) {
+  return {r.left, r.top, r.Width(), r.Height()};
+}
+
+}  // namespace
+
+SdlHost::SdlHost(SdlBackend& backend, WindowEvents& events, const WindowStyle& style)
+    : backend_(backend), events_(events) {
+  const Uint32 flags = SDL_WINDOW_HIDDEN | (style.sizeable ? SDL_WINDOW_RESIZABLE : 0);
+  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size_.cx,
+                             size_.cy, flags);
+  if (!window_) throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
+  backend_.Register(*this);
+}
+
+SdlHost::~SdlHost() {
+  backend_.Forget(*this);
+  directPainter_.reset();
+  direct_.reset();
+  if (shadow_) SDL_FreeSurface(shadow_);
+  SDL_DestroyWindow(window_);
+}
+
+void SdlHost::SetCaption(const std::string& caption) {
+  SDL_SetWindowTitle(window_, caption.c_str());
+}
+
+void SdlHost::SetCursor(Cursor cursor) {
+  cursor_ = cursor;
+  if (SDL_GetMouseFocus() == window_) backend_.ShowCursor(cursor);
+}
+
+void SdlHost::SetIcon(const Pixels& icon) {
+  if (icon.Empty()) return;
+  // SDL copies the pixels; ARGB8888 is Pixels' own layout.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.argb.data()), icon.width,
+                                         icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
+void SdlHost::SetClientBounds(const Rect& screenRect) {
+  SDL_SetWindowPosition(window_, screenRect.left, screenRect.top);
+  const Size size{screenRect.Width(), screenRect.Height()};
+  if (size == size_) return;
+  size_ = size;
+  SDL_SetWindowSize(window_, size.cx, size.cy);
+  InvalidateAll();
+}
+
+void SdlHost::Show(bool maximized) {
+  // Without a window manager a maximise request does nothing: the work area is taken by hand,
+  // and a window manager that does maximise then reports its own size.
+  if (maximized) SetClientBounds(backend_.WorkArea());
+  SDL_ShowWindow(window_);
+  if (maximized) SDL_MaximizeWindow(window_);
+  SDL_RaiseWindow(window_);
+  visible_ = true;
+  InvalidateAll();
+}
+
+void SdlHost::Hide() {
+  SDL_HideWindow(window_);
+  visible_ = false;
+}
+
+void SdlHost::Invalidate(const Rect& r) {
+  dirty_.Add(r.Intersect({0, 0, size_.cx, size_.cy}));
+}
+
+SdlHost::Target SdlHost::OpenTarget() {
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (!window) throw std::runtime_error(std::string("No window surface: ") + SDL_GetError());
+  SDL_Surface* pixels = window;
+  if (!CairoLayout(window->format->format)) {
+    if (!shadow_ || shadow_->w != window->w || shadow_->h != window->h) {
+      if (shadow_) SDL_FreeSurface(shadow_);
+      shadow_ = SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32, SDL_PIXELFORMAT_RGB888);
+      if (!shadow_) throw std::runtime_error(std::string("No shadow surface: ") + SDL_GetError());
+    }
+    pixels = shadow_;
+  }
+  SurfacePtr surface(
+      cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels->pixels),
+                                          CAIRO_FORMAT_RGB24, pixels->w, pixels->h, pixels->pitch));
+  ContextPtr cr(cairo_create(surface.get()));
+  return {window, pixels, std::move(surface), std::move(cr)};
+}
+
+void SdlHost::Present(const Target& target, const std::vector<Rect>& rects) {
+  cairo_surface_flush(target.surface.get());
+  std::vector<SDL_Rect> areas;
+  for (const Rect& r : rects) {
+    SDL_Rect area = ToSdl(r.Intersect({0, 0, target.window->w, target.window->h}));
+    if (area.w <= 0 || area.h <= 0) continue;
+    if (target.pixels != target.window) {
+      SDL_Rect to = area;
+      SDL_BlitSurface(target.pixels, &area, target.window, &to);
+    }
+    areas.push_back(area);
+  }
+  if (!areas.empty())
+    SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
+}
+
+void SdlHost::Update() {
+  if (!NeedsPaint()) return;
+  const std::vector<Rect> rects = dirty_.Take();
+  Target target = OpenTarget();
+  for (const Rect& r : rects) {
+    CairoPainter painter(target.cr.get(), r);
+    events_.HostPaint(painter, r);
+  }
+  Present(target, rects);
+}
+
+Painter& SdlHost::BeginDirect() {
+  directPainter_.reset();
+  direct_ = OpenTarget();
+  return directPainter_.emplace(direct_->cr.get());
+}
+
+void SdlHost::EndDirect(const Rect& touched) {
+  if (!direct_) return;
+  directPainter_.reset();
+  if (visible_) Present(*direct_, {touched});
+  direct_.reset();
+}
+
+void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+      // The old surface is gone either way; only a size we did not set is news to the form.
+      const Size size{event.data1, event.data2};
+      const bool news = size != size_;
+      size_ = size;
+      InvalidateAll();
+      if (news) events_.HostResized(size.cx, size.cy);
+      return;
+    }
+    case SDL_WINDOWEVENT_EXPOSED:
+      InvalidateAll();
+      return;
+    case SDL_WINDOWEVENT_ENTER:
+      backend_.ShowCursor(cursor_);
+      return;
+    case SDL_WINDOWEVENT_LEAVE:
+      events_.HostMouseLeave();
+      return;
+    case SDL_WINDOWEVENT_CLOSE:
+      if (enabled_) events_.HostCloseRequested();
+      return;
+    default:
+      return;
+  }
+}
+
+void SdlHost::Handle(const SDL_Event& event, unsigned heldButtons) {
+  if (event.type == SDL_WINDOWEVENT) {
+    HandleWindowEvent(event.window);
+    return;
+  }
+  if (!enabled_) return;
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      backend_.ShowCursor(cursor_);
+      events_.HostMouseMove(event.motion.x, event.motion.y,
+                            ModifierFlags(SDL_GetModState()) | heldButtons);
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (auto button = ButtonOf(event.button.button))
+        events_.HostMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN, event.button.x,
+                                event.button.y, ModifierFlags(SDL_GetModState()) | heldButtons);
+      return;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (auto key = VirtualKey(event.key.keysym.sym))
+        events_.HostKey(*key, event.type == SDL_KEYDOWN,
+                        ModifierFlags(event.key.keysym.mod) | heldButtons);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace backend::posix
