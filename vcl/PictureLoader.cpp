@@ -1,0 +1,72 @@
+#include "vcl/PictureLoader.h"
+
+#include "vcl/Ansi.h"
+#include "vcl/Exception.h"
+#include "vcl/IconDirectory.h"
+#include "vcl/SysUtils.h"
+#include "vcl/platform/Files.h"
+#include "vcl/platform/PictureDecoder.h"
+
+using backend::PictureKind;
+
+namespace {
+
+// Read no further: a longer file is no picture of a medium, and decoding what was read fails.
+constexpr std::size_t kMaxPictureBytes = 64u << 20;
+
+PictureKind KindOf(const std::string& ext) {
+  const std::string upper = AnsiUpperCase(ext);
+  if (upper == "BMP") return PictureKind::Bitmap;
+  if (upper == "ICO") return PictureKind::Icon;
+  if (upper == "JPG" || upper == "JPEG") return PictureKind::Jpeg;
+  if (upper == "WMF") return PictureKind::Metafile;
+  if (upper == "EMF") return PictureKind::EnhancedMetafile;
+  throw EInvalidGraphic("Extension de fichier graphique inconnue (." + ext + ")");
+}
+
+const char* InvalidMessage(PictureKind kind) {
+  switch (kind) {
+    case PictureKind::Bitmap:
+      return "Image bitmap incorrecte";
+    case PictureKind::Icon:
+      return "Image icône incorrecte";
+    case PictureKind::Jpeg:
+      return "Image JPEG incorrecte";
+    case PictureKind::Metafile:
+    case PictureKind::EnhancedMetafile:
+      return "Métafichier incorrect";
+  }
+  return "";
+}
+
+std::string WithoutDot(const std::string& ext) {
+  return !ext.empty() && ext.front() == '.' ? ext.substr(1) : ext;
+}
+
+backend::Pixels Decode(std::string_view bytes, PictureKind kind) {
+  std::optional<std::string> icon;
+  if (kind == PictureKind::Icon) {
+    icon = SelectIconImage(bytes);
+    if (!icon) throw EInvalidGraphic(InvalidMessage(kind));
+    bytes = *icon;
+  }
+  auto pixels = backend::DecodePicture(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                       bytes.size(), kind);
+  if (!pixels) throw EInvalidGraphic(InvalidMessage(kind));
+  return std::move(*pixels);
+}
+
+}  // namespace
+
+backend::Pixels LoadPictureFile(const std::string& path) {
+  const PictureKind kind = KindOf(WithoutDot(ExtractFileExt(path)));
+  const auto bytes = backend::LoadFileBytes(path, kMaxPictureBytes);
+  if (!bytes) throw EFOpenError("Impossible d'ouvrir le fichier " + path);
+  return Decode(*bytes, kind);
+}
+
+backend::Pixels LoadPictureBytes(const unsigned char* data, std::size_t size,
+                                 const std::string& ext) {
+  return Decode(std::string_view(reinterpret_cast<const char*>(data), size),
+                KindOf(WithoutDot(ext)));
+}

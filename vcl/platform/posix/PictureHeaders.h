@@ -1,0 +1,25 @@
+#pragma once
+// Checks of picture files before a decoder sees them: the decoders trust their input's framing,
+// and some give a partial picture for a truncated file. Also reads the metafiles' natural size.
+#include <cstddef>
+#include <optional>
+
+#include "../Geometry.h"
+
+namespace backend::posix {
+
+// Larger pictures are taken for damaged ones: no picture of a medium comes near, and a bogus
+// header must not make us allocate gigabytes.
+inline constexpr int kMaxPictureSide = 4096;
+
+// Whether a BMP file holds all the pixel rows its header announces.
+bool BitmapComplete(const unsigned char* data, std::size_t size);
+
+// The size at 96 pixels an inch of a placeable WMF whose records all lie inside the data and
+// end with the end record; nullopt for anything else.
+std::optional<Size> PlaceableWmfSize(const unsigned char* data, std::size_t size);
+
+// The same for an EMF, from its frame (in hundredths of a millimetre).
+std::optional<Size> EmfSize(const unsigned char* data, std::size_t size);
+
+}  // namespace backend::posix
