@@ -21,7 +21,9 @@ void TBitmap::SetPixels(backend::Pixels pixels) {
   Changed();
 }
 
-void TBitmap::LoadFromFile(const std::string& path) { SetPixels(LoadPictureFile(path)); }
+void TBitmap::LoadFromFile(const std::string& path) {
+  SetPixels(LoadPictureFile(path));
+}
 
 void TBitmap::SetTransparent(bool v) {
   if (transparent_ == v) return;

@@ -39,7 +39,8 @@ void TCanvas::Paint(const TRect& touched, F&& draw) {
 
 void TCanvas::FillNormalized(const TRect& r, TColor color) {
   if (r.Empty()) return;
-  Paint(r, [&](backend::Painter& p) { p.FillRect(r.Offset(originX_, originY_), ColorToRGB(color)); });
+  Paint(r,
+        [&](backend::Painter& p) { p.FillRect(r.Offset(originX_, originY_), ColorToRGB(color)); });
 }
 
 void TCanvas::FillRect(const TRect& r) {
@@ -121,7 +122,8 @@ void TCanvas::DrawBitmap(const TRect& dst, const TBitmap& bitmap,
   if (!image || dst.Empty()) return;
   std::optional<backend::Rgb> key;
   if (transparent) key = ColorToRGB(*transparent);
-  Paint(dst, [&](backend::Painter& p) { p.DrawImage(*image, dst.Offset(originX_, originY_), key); });
+  Paint(dst,
+        [&](backend::Painter& p) { p.DrawImage(*image, dst.Offset(originX_, originY_), key); });
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {

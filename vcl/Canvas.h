@@ -52,8 +52,7 @@ class TCanvas {
   void DrawTransparent(int x, int y, const TBitmap& bitmap, TColor transparent);
 
   // Binds the canvas to a surface: (originX, originY) is the canvas's (0, 0) on it.
-  void Bind(backend::Painter* painter, int originX, int originY,
-            std::optional<backend::Rect> clip);
+  void Bind(backend::Painter* painter, int originX, int originY, std::optional<backend::Rect> clip);
   void Unbind() { painter_ = nullptr; }
   bool Bound() const { return painter_ != nullptr; }
 

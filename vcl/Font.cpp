@@ -16,9 +16,13 @@ void TFont::SetHeight(int v) {
   Changed();
 }
 
-int TFont::Size() const { return -MulDiv(height_, 72, PixelsPerInch); }
+int TFont::Size() const {
+  return -MulDiv(height_, 72, PixelsPerInch);
+}
 
-void TFont::SetSize(int points) { SetHeight(-MulDiv(points, PixelsPerInch, 72)); }
+void TFont::SetSize(int points) {
+  SetHeight(-MulDiv(points, PixelsPerInch, 72));
+}
 
 void TFont::SetColor(TColor v) {
   if (color_ == v) return;

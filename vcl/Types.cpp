@@ -8,19 +8,27 @@ backend::Rgb ColorToRGB(TColor color) {
   };
   if (color >= 0) return fromBgr(static_cast<std::uint32_t>(color) & 0xFFFFFF);
   switch (color & 0xFF) {
-    case 1: return backend::MakeRgb(0, 128, 128);
+    case 1:
+      return backend::MakeRgb(0, 128, 128);
     case 2:
-    case 13: return backend::MakeRgb(0, 0, 128);
+    case 13:
+      return backend::MakeRgb(0, 0, 128);
     case 5:
     case 9:
     case 14:
-    case 20: return backend::MakeRgb(255, 255, 255);
+    case 20:
+      return backend::MakeRgb(255, 255, 255);
     case 16:
-    case 17: return backend::MakeRgb(128, 128, 128);
-    case 22: return backend::MakeRgb(223, 223, 223);
-    case 24: return backend::MakeRgb(255, 255, 225);
-    case 15: return backend::MakeRgb(192, 192, 192);
-    default: return backend::MakeRgb(0, 0, 0);
+    case 17:
+      return backend::MakeRgb(128, 128, 128);
+    case 22:
+      return backend::MakeRgb(223, 223, 223);
+    case 24:
+      return backend::MakeRgb(255, 255, 225);
+    case 15:
+      return backend::MakeRgb(192, 192, 192);
+    default:
+      return backend::MakeRgb(0, 0, 0);
   }
 }
 

@@ -10,9 +10,12 @@
 
 namespace backend {
 
+class OffscreenBackend;
+
 class OffscreenHost : public WindowHost {
  public:
-  explicit OffscreenHost(WindowEvents& events);
+  OffscreenHost(OffscreenBackend& owner, WindowEvents& events);
+  ~OffscreenHost() override;
   void SetCaption(const std::string& caption) override { caption_ = caption; }
   void SetCursor(Cursor cursor) override { cursor_ = cursor; }
   void SetClientBounds(const Rect& screenRect) override;
@@ -38,7 +41,7 @@ class OffscreenHost : public WindowHost {
   void ClearPaintedAreas() { painted_.clear(); }
 
  private:
-  void EnsureSurface();
+  OffscreenBackend& owner_;
   WindowEvents& events_;
   std::unique_ptr<MemorySurface> surface_;
   Rect bounds_;
@@ -52,7 +55,8 @@ class OffscreenHost : public WindowHost {
 
 class OffscreenBackend : public Backend {
  public:
-  explicit OffscreenBackend(Rect workArea = {0, 0, 1024, 768}) : workArea_(workArea) {}
+  // By default a 1024 x 768 screen less a 28-pixel task bar.
+  explicit OffscreenBackend(Rect workArea = {0, 0, 1024, 740}) : workArea_(workArea) {}
   std::unique_ptr<WindowHost> CreateHost(WindowEvents& events, const WindowStyle& style) override;
   Rect WorkArea() override { return workArea_; }
   Size MaximizedClientSize(const WindowStyle& style) override;

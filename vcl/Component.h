@@ -1,0 +1,32 @@
+#pragma once
+// TComponent: ownership and naming. An owner destroys what it owns, last created first.
+#include <string>
+#include <vector>
+
+#include "Types.h"
+
+class TComponent : public TObject {
+ public:
+  explicit TComponent(TComponent* owner);
+  ~TComponent() override;
+  TComponent(const TComponent&) = delete;
+  TComponent& operator=(const TComponent&) = delete;
+
+  TComponent* Owner() const { return owner_; }
+  const std::string& Name() const { return name_; }
+  virtual void SetName(const std::string& name) { name_ = name; }
+  int Tag() const { return tag_; }
+  void SetTag(int tag) { tag_ = tag; }
+  // Owned components in creation order.
+  int ComponentCount() const { return static_cast<int>(components_.size()); }
+  TComponent* Components(int index) const {
+    return components_.at(static_cast<std::size_t>(index));
+  }
+  TComponent* FindComponent(const std::string& name) const;
+
+ private:
+  TComponent* owner_;
+  std::string name_;
+  int tag_ = 0;
+  std::vector<TComponent*> components_;
+};

@@ -1,0 +1,36 @@
+#include "DialogResponder.h"
+
+#include <stdexcept>
+
+#include "Application.h"
+
+TDialogResponder::TDialogResponder() {
+  Application->OnModalStart = [this](TForm& form) { Respond(form); };
+}
+
+TDialogResponder::~TDialogResponder() {
+  if (Application) Application->OnModalStart = nullptr;
+}
+
+void TDialogResponder::Respond(TForm& form) {
+  auto* box = dynamic_cast<TMessageForm*>(&form);
+  if (!box) return;
+  Shown shown{box->Caption(), box->Text(), box->DialogType(), {}, {}};
+  for (const TButton* b : box->Buttons()) shown.buttons.push_back(b->Caption());
+  if (answers_.empty()) throw std::logic_error("no answer prepared for the box: " + shown.text);
+  shown.answer = answers_.front();
+  answers_.pop_front();
+  shown_.push_back(shown);
+  if (!shown.answer.empty() && shown.answer[0] == '\x1b') {
+    const int key = static_cast<unsigned char>(shown.answer[1]);
+    form.HostKey(key, true, 0);
+    form.HostKey(key, false, 0);
+    return;
+  }
+  TButton* button = box->FindButton(shown.answer);
+  if (!button) throw std::logic_error("the box has no button " + shown.answer);
+  const TPoint o = button->FormOrigin();
+  const int x = o.x + button->Width() / 2, y = o.y + button->Height() / 2;
+  form.HostMouseButton(backend::MouseButton::Left, true, x, y, 0);
+  form.HostMouseButton(backend::MouseButton::Left, false, x, y, 0);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A test seam: answers the message boxes the program opens, in order, and records what each
+// showed. Only one responder exists at a time; it detaches when destroyed.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "Dialogs.h"
+
+class TDialogResponder {
+ public:
+  struct Shown {
+    std::string title, text;
+    TMsgDlgType type;
+    std::vector<std::string> buttons;  // captions with their "&" marks
+    std::string answer;
+  };
+
+  TDialogResponder();
+  ~TDialogResponder();
+  // The caption of the button to press in the next box ("&Oui", "OK", ...).
+  void Answer(const std::string& buttonCaption) { answers_.push_back(buttonCaption); }
+  // Presses a key in the next box instead of a button.
+  void AnswerWithKey(int key) { answers_.push_back(std::string("\x1b") + static_cast<char>(key)); }
+  const std::vector<Shown>& Boxes() const { return shown_; }
+
+ private:
+  void Respond(TForm& form);
+  std::deque<std::string> answers_;
+  std::vector<Shown> shown_;
+};

@@ -1,0 +1,161 @@
+#include "Dialogs.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "Application.h"
+#include "StockGlyphs.h"
+#include "TextLayout.h"
+#include "platform/Backend.h"
+
+namespace {
+
+struct ButtonInfo {
+  const char* caption;
+  TModalResult result;
+};
+
+ButtonInfo Info(TMsgDlgBtn b) {
+  switch (b) {
+    case mbYes:
+      return {"&Oui", mrYes};
+    case mbNo:
+      return {"&Non", mrNo};
+    case mbOK:
+      return {"OK", mrOk};
+    case mbCancel:
+      return {"Annuler", mrCancel};
+    case mbAbort:
+      return {"&Abandonner", mrAbort};
+    case mbRetry:
+      return {"&Réessayer", mrRetry};
+    case mbIgnore:
+      return {"&Ignorer", mrIgnore};
+    case mbAll:
+      return {"&Tous", mrYes};
+  }
+  return {"OK", mrOk};
+}
+
+std::string TypeTitle(TMsgDlgType type) {
+  switch (type) {
+    case mtWarning:
+      return "Avertissement";
+    case mtError:
+      return "Erreur";
+    case mtInformation:
+      return "Information";
+    case mtConfirmation:
+      return "Confirmation";
+    case mtCustom:
+      break;
+  }
+  return Application ? Application->Title() : std::string();
+}
+
+bool Has(const std::vector<TMsgDlgBtn>& list, TMsgDlgBtn b) {
+  return std::find(list.begin(), list.end(), b) != list.end();
+}
+
+}  // namespace
+
+TMessageForm::TMessageForm(const std::string& text, const std::string& title, TMsgDlgType type,
+                           const std::vector<TMsgDlgBtn>& buttons)
+    : TForm(Application), type_(type) {
+  SetBorderStyle(bsDialog);
+  SetBorderIcons(biSystemMenu);
+  SetPosition(poScreenCenter);
+  SetCaption(title);
+  Font().SetName("MS Sans Serif");
+  Font().SetHeight(-11);
+  Font().SetColor(clWindowText);
+
+  TCanvas measure;
+  measure.Font.Assign(Font());
+  const int avg =
+      (measure.TextWidth("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
+  const int du = measure.TextHeight("W");
+  const int horzMargin = MulDiv(8, avg, 4), vertMargin = MulDiv(8, du, 8);
+  const int horzSpacing = MulDiv(10, avg, 4), vertSpacing = MulDiv(10, du, 8);
+  const int buttonWidth = MulDiv(50, avg, 4), buttonHeight = MulDiv(14, du, 8);
+  const int buttonSpacing = MulDiv(4, avg, 4);
+
+  const int maxText = backend::CurrentBackend().WorkArea().Width() / 2;
+  std::vector<std::string> lines = WrapText(measure, text, maxText);
+  int textWidth = 0;
+  for (const std::string& l : lines) textWidth = std::max(textWidth, measure.TextWidth(l));
+  const int textHeight = du * static_cast<int>(lines.size());
+
+  int iconWidth = 0, iconHeight = 0;
+  if (type != mtCustom) {
+    icon_ = new TImage(this);
+    icon_->SetName("Image");
+    const StockIcon kinds[] = {StockIcon::Warning, StockIcon::Error, StockIcon::Information,
+                               StockIcon::Question};
+    icon_->Picture().Bitmap().SetPixels(MakeStockIcon(kinds[type]));
+    icon_->Picture().Bitmap().SetTransparent(true);
+    icon_->SetBounds(horzMargin, vertMargin, 32, 32);
+    icon_->SetParent(this);
+    iconWidth = 32 + horzSpacing;
+    iconHeight = 32;
+  }
+
+  message_ = new TLabel(this);
+  message_->SetName("Message");
+  message_->SetAutoSize(false);
+  message_->SetWordWrap(true);
+  message_->SetBounds(iconWidth + horzMargin, vertMargin, textWidth + 1, textHeight);
+  message_->SetCaption(text);
+  message_->SetParent(this);
+
+  const int count = static_cast<int>(buttons.size());
+  const int groupWidth = buttonWidth * count + buttonSpacing * (count - 1);
+  const int clientWidth = std::max(iconWidth + textWidth, groupWidth) + horzMargin * 2;
+  const int buttonTop = std::max(iconHeight, textHeight) + vertMargin + vertSpacing;
+  SetClientWidth(clientWidth);
+  SetClientHeight(buttonTop + buttonHeight + vertMargin);
+
+  const TMsgDlgBtn defaultButton = Has(buttons, mbOK)    ? mbOK
+                                   : Has(buttons, mbYes) ? mbYes
+                                                         : buttons.front();
+  const TMsgDlgBtn cancelButton = Has(buttons, mbCancel) ? mbCancel
+                                  : Has(buttons, mbNo)   ? mbNo
+                                                         : mbOK;
+  int x = (clientWidth - groupWidth) / 2;
+  for (TMsgDlgBtn b : buttons) {
+    const ButtonInfo info = Info(b);
+    auto* button = new TButton(this);
+    button->SetName(ParseAccel(info.caption).text);
+    button->SetCaption(info.caption);
+    button->SetModalResult(info.result);
+    button->SetDefault(b == defaultButton);
+    button->SetCancel(b == cancelButton);
+    button->SetBounds(x, buttonTop, buttonWidth, buttonHeight);
+    button->SetParent(this);
+    if (b == defaultButton) SetActiveControl(button);
+    buttons_.push_back(button);
+    x += buttonWidth + buttonSpacing;
+  }
+}
+
+TButton* TMessageForm::FindButton(const std::string& caption) const {
+  for (TButton* b : buttons_)
+    if (b->Caption() == caption) return b;
+  return nullptr;
+}
+
+int MessageBoxDlg(const std::string& text, const std::string& title, TMsgDlgType type,
+                  std::initializer_list<TMsgDlgBtn> buttons) {
+  std::unique_ptr<TMessageForm> form(new TMessageForm(text, title, type, buttons));
+  return form->ShowModal();
+}
+
+int MessageDlg(const std::string& text, TMsgDlgType type, std::initializer_list<TMsgDlgBtn> buttons,
+               int helpContext) {
+  (void)helpContext;
+  return MessageBoxDlg(text, TypeTitle(type), type, buttons);
+}
+
+void ShowMessage(const std::string& text) {
+  MessageBoxDlg(text, TypeTitle(mtCustom), mtCustom, {mbOK});
+}

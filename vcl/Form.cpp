@@ -1,0 +1,341 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "Exception.h"
+
+namespace {
+
+bool Contains(const TControl* outer, const TControl* inner) {
+  for (const TControl* c = inner; c; c = c->Parent())
+    if (c == outer) return true;
+  return false;
+}
+
+// Every control below root, depth first, in child order.
+template <class F>
+void ForEachControl(TWinControl* root, F&& f) {
+  for (int i = 0; i < root->ControlCount(); ++i) {
+    TControl* c = root->Controls(i);
+    f(c);
+    if (c->IsWindowed()) ForEachControl(static_cast<TWinControl*>(c), f);
+  }
+}
+
+constexpr int kCaptionHeight = 19;
+
+}  // namespace
+
+TForm::TForm(TComponent* owner) : TWinControl(owner) {
+  TControl::SetVisible(false);
+  SetBounds(0, 0, 320, 240);
+  Screen->AddForm(this);
+}
+
+TForm::~TForm() {
+  if (Screen) Screen->RemoveForm(this);
+}
+
+template <class F>
+void TForm::Guarded(F&& handler) {
+  try {
+    handler();
+  } catch (const Exception& e) {
+    Application->HandleException(e);
+  }
+}
+
+TForm::Insets TForm::Frame() const {
+  switch (borderStyle_) {
+    case bsNone:
+      return {0, 0, 0, 0};
+    case bsSizeable:
+      return {4, 4 + kCaptionHeight, 4, 4};
+    default:
+      return {3, 3 + kCaptionHeight, 3, 3};
+  }
+}
+
+TRect TForm::ClientRect() const {
+  const Insets f = Frame();
+  return {0, 0, Width() - f.left - f.right, Height() - f.top - f.bottom};
+}
+
+TRect TForm::ScreenClientRect() const {
+  const Insets f = Frame();
+  const TRect c = ClientRect();
+  return c.Offset(Left() + f.left, Top() + f.top);
+}
+
+void TForm::SetCaption(const std::string& v) {
+  TControl::SetCaption(v);
+  if (host_) host_->SetCaption(v);
+}
+
+void TForm::SetClientWidth(int v) {
+  const Insets f = Frame();
+  SetBounds(Left(), Top(), v + f.left + f.right, Height());
+}
+
+void TForm::SetClientHeight(int v) {
+  const Insets f = Frame();
+  SetBounds(Left(), Top(), Width(), v + f.top + f.bottom);
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  const TRect before = ClientRect();
+  TWinControl::SetBounds(left, top, width, height);
+  if (host_ && !resizingFromHost_) host_->SetClientBounds(ScreenClientRect());
+  if (host_ && !(ClientRect() == before)) Resize();
+}
+
+void TForm::SetWindowState(TWindowState v) {
+  windowState_ = v;
+  if (v != wsMaximized) return;
+  backend::Backend& b = backend::CurrentBackend();
+  backend::WindowStyle style;
+  style.sizeable = borderStyle_ == bsSizeable;
+  const backend::Size client = b.MaximizedClientSize(style);
+  const backend::Rect area = b.WorkArea();
+  const Insets f = Frame();
+  SetBounds(area.left - f.left, area.top - f.top + kCaptionHeight * (f.top > 0),
+            client.cx + f.left + f.right, client.cy + f.top + f.bottom);
+  if (host_ && Visible()) host_->Show(true);
+}
+
+void TForm::SetIcon(const TBitmap& icon) {
+  icon_.Assign(icon);
+  if (host_ && !icon_.Empty()) host_->SetIcon(icon_.Pixels());
+}
+
+void TForm::Resize() {
+  if (OnResize) Guarded([&] { OnResize(this); });
+}
+
+void TForm::AfterConstruction() {
+  if (OnCreate) Guarded([&] { OnCreate(this); });
+}
+
+void TForm::CreateHost() {
+  backend::WindowStyle style;
+  style.sizeable = borderStyle_ == bsSizeable;
+  style.systemMenu = borderIcons_ & biSystemMenu;
+  style.minimizeBox = borderIcons_ & biMinimize;
+  style.maximizeBox = borderIcons_ & biMaximize;
+  style.modal = modal_;
+  host_ = backend::CurrentBackend().CreateHost(*this, style);
+  host_->SetCaption(Caption());
+  const TBitmap& icon = icon_.Empty() ? Application->Icon() : icon_;
+  if (!icon.Empty()) host_->SetIcon(icon.Pixels());
+}
+
+void TForm::Show() {
+  if (!host_) CreateHost();
+  if (position_ == poScreenCenter && windowState_ != wsMaximized) {
+    const backend::Rect area = backend::CurrentBackend().WorkArea();
+    TWinControl::SetBounds(area.left + (area.Width() - Width()) / 2,
+                           area.top + (area.Height() - Height()) / 2, Width(), Height());
+  }
+  host_->SetClientBounds(ScreenClientRect());
+  TControl::SetVisible(true);
+  host_->Show(windowState_ == wsMaximized);
+  InvalidateArea(ClientRect());
+  if (!activeControl_) FocusNext(false);
+}
+
+void TForm::Close() {
+  if (modal_) {
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    return;
+  }
+  TControl::SetVisible(false);
+  if (host_) host_->Hide();
+  if (Application->MainForm() == this) Application->Terminate();
+}
+
+TModalResult TForm::ShowModal() {
+  std::vector<TForm*> disabled;
+  for (TForm* f : Screen->Forms())
+    if (f != this && f->host_) {
+      f->host_->SetEnabled(false);
+      disabled.push_back(f);
+    }
+  modal_ = true;
+  modalResult_ = mrNone;
+  Show();
+  Application->ModalStarted(*this);
+  while (modalResult_ == mrNone) backend::CurrentBackend().WaitMessage();
+  modal_ = false;
+  TControl::SetVisible(false);
+  host_->Hide();
+  for (TForm* f : disabled) f->host_->SetEnabled(true);
+  return modalResult_;
+}
+
+void TForm::SetActiveControl(TWinControl* control) {
+  if (control == activeControl_) return;
+  if (control && !control->CanFocus()) return;
+  TWinControl* previous = activeControl_;
+  activeControl_ = control;
+  if (previous) previous->DoExit();
+  if (control) control->DoEnter();
+}
+
+void TForm::FocusNext(bool backwards) {
+  std::vector<TWinControl*> stops;
+  ForEachControl(this, [&](TControl* c) {
+    auto* w = dynamic_cast<TWinControl*>(c);
+    if (w && w->TabStop() && w->CanFocus()) stops.push_back(w);
+  });
+  if (stops.empty()) return;
+  auto it = std::find(stops.begin(), stops.end(), activeControl_);
+  std::size_t i = 0;
+  if (it != stops.end()) {
+    const std::size_t n = stops.size(), at = static_cast<std::size_t>(it - stops.begin());
+    i = backwards ? (at + n - 1) % n : (at + 1) % n;
+  }
+  SetActiveControl(stops[i]);
+}
+
+void TForm::InvalidateArea(const TRect& r) {
+  if (host_ && !r.Empty()) host_->Invalidate(r);
+}
+
+void TForm::UpdateNow() {
+  if (HostShown()) host_->Update();
+}
+
+backend::Painter& TForm::BeginDirectPaint() {
+  return host_->BeginDirect();
+}
+
+void TForm::EndDirectPaint(const TRect& touched) {
+  host_->EndDirect(touched);
+}
+
+TRect TForm::VisibleArea(const TControl* control) const {
+  const TPoint o = control->FormOrigin();
+  TRect r{o.x, o.y, o.x + control->Width(), o.y + control->Height()};
+  for (const TControl* c = control->Parent(); c; c = c->Parent()) {
+    const TPoint po = c->FormOrigin();
+    r = r.Intersect(c->ClientRect().Offset(po.x, po.y));
+  }
+  return r;
+}
+
+void TForm::ControlHidden(TControl* control) {
+  if (Contains(control, activeControl_)) activeControl_ = nullptr;
+  if (Contains(control, capture_)) capture_ = nullptr;
+  if (Contains(control, hover_)) hover_ = nullptr;
+}
+
+void TForm::ControlRemoved(TControl* control) {
+  ControlHidden(control);
+  if (Contains(control, dispatching_)) dispatching_ = nullptr;
+}
+
+void TForm::HostPaint(backend::Painter& painter, const backend::Rect& dirty) {
+  Guarded([&] { PaintTree(painter, {0, 0}, dirty.Intersect(ClientRect())); });
+}
+
+TControl* TForm::HitTest(int x, int y) {
+  if (!ClientRect().Contains(x, y)) return nullptr;
+  return ControlAtPos(x, y);
+}
+
+void TForm::UpdateHover(TControl* under) {
+  if (under && !under->Enabled()) under = nullptr;  // a disabled control hears nothing
+  if (under == hover_) return;
+  TControl* left = hover_;
+  hover_ = under;
+  if (left) left->MouseLeave();
+  if (under && under == hover_) under->MouseEnter();
+}
+
+void TForm::HostMouseMove(int x, int y, unsigned shift) {
+  Guarded([&] {
+    TControl* under = HitTest(x, y);
+    UpdateHover(under);
+    TControl* target = capture_ ? capture_ : under;
+    TCursor cursor = crDefault;
+    for (TControl* c = under; c && cursor == crDefault; c = c->Parent()) cursor = c->Cursor();
+    if (host_)
+      host_->SetCursor(cursor == crHandPoint   ? backend::Cursor::Hand
+                       : cursor == crIBeam     ? backend::Cursor::IBeam
+                       : cursor == crHourGlass ? backend::Cursor::Wait
+                                               : backend::Cursor::Arrow);
+    if (!target || !target->Enabled()) return;
+    const TPoint o = target->FormOrigin();
+    target->MouseMove(shift, x - o.x, y - o.y);
+  });
+}
+
+void TForm::HostMouseButton(backend::MouseButton button, bool down, int x, int y, unsigned shift) {
+  const TMouseButton b = button == backend::MouseButton::Left    ? mbLeft
+                         : button == backend::MouseButton::Right ? mbRight
+                                                                 : mbMiddle;
+  Guarded([&] {
+    if (down) {
+      TControl* hit = HitTest(x, y);
+      UpdateHover(hit);
+      if (!hit || !hit->Enabled()) return;
+      if (auto* w = dynamic_cast<TWinControl*>(hit); w && w->TabStop()) w->SetFocus();
+      if (hit->ControlStyle() & csCaptureMouse) capture_ = hit;
+      clickPending_ = b == mbLeft && (hit->ControlStyle() & csClickEvents);
+      const TPoint o = hit->FormOrigin();
+      hit->MouseDown(b, shift, x - o.x, y - o.y);
+      return;
+    }
+    TControl* target = capture_ ? capture_ : HitTest(x, y);
+    capture_ = nullptr;
+    if (!target || !target->Enabled()) return;
+    const TPoint o = target->FormOrigin();
+    const int lx = x - o.x, ly = y - o.y;
+    dispatching_ = target;
+    if (clickPending_ && b == mbLeft && target->ClientRect().Contains(lx, ly)) target->Click();
+    clickPending_ = false;
+    if (dispatching_) target->MouseUp(b, shift, lx, ly);
+    dispatching_ = nullptr;
+    UpdateHover(HitTest(x, y));
+  });
+}
+
+void TForm::HostMouseLeave() {
+  Guarded([&] { UpdateHover(nullptr); });
+}
+
+bool TForm::DeliverDialogKey(int key, TShiftState shift) {
+  bool taken = false;
+  ForEachControl(this, [&](TControl* c) {
+    if (!taken && c->Visible() && c->Enabled()) taken = c->DialogKey(key, shift);
+  });
+  return taken;
+}
+
+void TForm::HostKey(int key, bool down, unsigned shift) {
+  Guarded([&] {
+    int k = key;
+    if (!down) {
+      if (activeControl_) activeControl_->KeyUp(k, shift);
+      return;
+    }
+    if (k == backend::kVkTab) {
+      FocusNext(shift & ssShift);
+      return;
+    }
+    if (activeControl_) activeControl_->KeyDown(k, shift);
+    if (k != 0) DeliverDialogKey(k, shift);
+  });
+}
+
+void TForm::HostResized(int clientWidth, int clientHeight) {
+  Guarded([&] {
+    const Insets f = Frame();
+    resizingFromHost_ = true;
+    SetBounds(Left(), Top(), clientWidth + f.left + f.right, clientHeight + f.top + f.bottom);
+    resizingFromHost_ = false;
+  });
+}
+
+void TForm::HostCloseRequested() {
+  Guarded([&] { Close(); });
+}

@@ -1,0 +1,108 @@
+#pragma once
+// TForm: a top-level window. It owns the native window (through the backend), delivers input to
+// the control under the mouse or with the focus, and paints its controls.
+#include <functional>
+#include <memory>
+
+#include "WinControl.h"
+#include "platform/Backend.h"
+
+enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+using TBorderIcons = unsigned;
+enum TPosition { poDesigned, poScreenCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
+                       mrYes = 6, mrNo = 7;
+
+class TForm : public TWinControl, public backend::WindowEvents {
+ public:
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+
+  void SetCaption(const std::string& v) override;
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle v) { borderStyle_ = v; }
+  TBorderIcons BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(TBorderIcons v) { borderIcons_ = v; }
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition v) { position_ = v; }
+  TWindowState WindowState() const { return windowState_; }
+  // Maximising sizes the window to the screen's usable area at once, shown or not.
+  void SetWindowState(TWindowState v);
+  void SetClientWidth(int v);
+  void SetClientHeight(int v);
+  TRect ClientRect() const override;
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetIcon(const TBitmap& icon);
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnResize;
+  // Runs OnCreate; the application calls it once construction is complete.
+  void AfterConstruction();
+
+  void Show();
+  void Close();
+  TModalResult ShowModal();
+  TModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult v) { modalResult_ = v; }
+  bool HostShown() const { return host_ && Visible(); }
+  backend::WindowHost* Host() const { return host_.get(); }
+
+  TWinControl* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(TWinControl* control);
+
+  // Bookkeeping for controls, called by the library.
+  void InvalidateArea(const TRect& r);
+  void UpdateNow();
+  backend::Painter& BeginDirectPaint();
+  void EndDirectPaint(const TRect& touched);
+  // A control's area in client coordinates, cut by every parent.
+  TRect VisibleArea(const TControl* control) const;
+  void ControlHidden(TControl* control);
+  void ControlRemoved(TControl* control);
+
+  // backend::WindowEvents: every input, from a real window or a test, enters here.
+  void HostPaint(backend::Painter& painter, const backend::Rect& dirty) override;
+  void HostMouseMove(int x, int y, unsigned shift) override;
+  void HostMouseButton(backend::MouseButton button, bool down, int x, int y,
+                       unsigned shift) override;
+  void HostMouseLeave() override;
+  void HostKey(int key, bool down, unsigned shift) override;
+  void HostResized(int clientWidth, int clientHeight) override;
+  void HostCloseRequested() override;
+
+ protected:
+  virtual void Resize();
+
+ private:
+  struct Insets {
+    int left, top, right, bottom;
+  };
+  Insets Frame() const;
+  TRect ScreenClientRect() const;
+  void CreateHost();
+  void UpdateHover(TControl* under);
+  TControl* HitTest(int x, int y);
+  bool DeliverDialogKey(int key, TShiftState shift);
+  void FocusNext(bool backwards);
+  template <class F>
+  void Guarded(F&& handler);
+
+  std::unique_ptr<backend::WindowHost> host_;
+  TBorderStyle borderStyle_ = bsSizeable;
+  TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+  TPosition position_ = poDesigned;
+  TWindowState windowState_ = wsNormal;
+  TModalResult modalResult_ = mrNone;
+  bool modal_ = false;
+  bool resizingFromHost_ = false;
+  TBitmap icon_;
+  TWinControl* activeControl_ = nullptr;
+  TControl* capture_ = nullptr;
+  TControl* hover_ = nullptr;
+  TControl* dispatching_ = nullptr;
+  bool clickPending_ = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// TLabel: a line of text (or several, word-wrapped) on its parent's surface.
+#include "GraphicControl.h"
+
+class TLabel : public TGraphicControl {
+ public:
+  explicit TLabel(TComponent* owner);
+  void SetCaption(const std::string& v) override;
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool v);
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool v);
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment v);
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool v);
+  void Paint() override;
+
+ protected:
+  void FontChanged() override;
+
+ private:
+  void AdjustBounds();
+  bool autoSize_ = true, transparent_ = false, wordWrap_ = false;
+  TAlignment alignment_ = taLeftJustify;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// TSpeedButton: a windowless button with a glyph and a caption; a flat one shows its frame only
+// under the mouse.
+#include "ButtonLayout.h"
+#include "GraphicControl.h"
+
+class TSpeedButton : public TGraphicControl {
+ public:
+  explicit TSpeedButton(TComponent* owner);
+  TBitmap& Glyph() { return glyph_; }
+  void SetGlyph(const TBitmap& v) { glyph_.Assign(v); }
+  TButtonLayout Layout() const { return layout_; }
+  void SetLayout(TButtonLayout v);
+  int Margin() const { return margin_; }
+  void SetMargin(int v);
+  int Spacing() const { return spacing_; }
+  void SetSpacing(int v);
+  bool Flat() const { return flat_; }
+  void SetFlat(bool v);
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool v);
+  bool Down() const { return down_; }
+  bool MouseInControl() const { return mouseInControl_; }
+
+  void Paint() override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+
+ private:
+  TBitmap glyph_;
+  TButtonLayout layout_ = blGlyphLeft;
+  int margin_ = -1, spacing_ = 4;
+  bool flat_ = false, transparent_ = true;
+  bool down_ = false, dragging_ = false, mouseInControl_ = false;
+};

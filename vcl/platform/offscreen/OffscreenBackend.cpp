@@ -1,0 +1,96 @@
+#include "OffscreenBackend.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace backend {
+
+namespace {
+constexpr int kCaptionHeight = 19;
+}
+
+OffscreenHost::OffscreenHost(OffscreenBackend& owner, WindowEvents& events)
+    : owner_(owner), events_(events) {}
+
+OffscreenHost::~OffscreenHost() {
+  owner_.Forget(this);
+}
+
+void OffscreenHost::SetClientBounds(const Rect& screenRect) {
+  const bool resized =
+      screenRect.Width() != bounds_.Width() || screenRect.Height() != bounds_.Height();
+  bounds_ = screenRect;
+  if (!resized) return;
+  surface_ = CreateMemorySurface(std::max(1, bounds_.Width()), std::max(1, bounds_.Height()));
+  dirty_ = {0, 0, bounds_.Width(), bounds_.Height()};
+}
+
+Size OffscreenHost::ClientSize() const {
+  return {bounds_.Width(), bounds_.Height()};
+}
+
+void OffscreenHost::Show(bool maximized) {
+  visible_ = true;
+  maximized_ = maximized;
+  dirty_ = {0, 0, bounds_.Width(), bounds_.Height()};
+}
+
+void OffscreenHost::Invalidate(const Rect& r) {
+  dirty_ = dirty_.Union(r.Intersect({0, 0, bounds_.Width(), bounds_.Height()}));
+}
+
+void OffscreenHost::Update() {
+  if (!visible_ || !surface_ || dirty_.Empty()) return;
+  const Rect area = dirty_;
+  dirty_ = {};
+  Painter& painter = surface_->GetPainter();
+  painter.SetClip(area);
+  events_.HostPaint(painter, area);
+  painter.SetClip(std::nullopt);
+  painted_.push_back(area);
+  if (const char* folder = std::getenv("VCL_OFFSCREEN_FRAMES"))
+    SavePng(surface_->Read(),
+            std::string(folder) + "/frame" + std::to_string(++frameNumber_) + ".png");
+}
+
+Painter& OffscreenHost::BeginDirect() {
+  return surface_->GetPainter();
+}
+
+void OffscreenHost::EndDirect(const Rect& touched) {
+  (void)touched;
+}
+
+Pixels OffscreenHost::Frame() {
+  Update();
+  return surface_ ? surface_->Read() : Pixels{};
+}
+
+std::unique_ptr<WindowHost> OffscreenBackend::CreateHost(WindowEvents& events,
+                                                         const WindowStyle& style) {
+  (void)style;
+  auto host = std::make_unique<OffscreenHost>(*this, events);
+  hosts_.push_back(host.get());
+  return host;
+}
+
+Size OffscreenBackend::MaximizedClientSize(const WindowStyle& style) {
+  (void)style;
+  return {workArea_.Width(), workArea_.Height() - kCaptionHeight};
+}
+
+void OffscreenBackend::ProcessMessages() {
+  for (OffscreenHost* h : hosts_) h->Update();
+}
+
+void OffscreenBackend::WaitMessage() {
+  ProcessMessages();
+  throw std::logic_error("offscreen: no input can arrive; a loop is waiting for it");
+}
+
+void OffscreenBackend::Forget(OffscreenHost* host) {
+  std::erase(hosts_, host);
+}
+
+}  // namespace backend
