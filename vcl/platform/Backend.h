@@ -1,6 +1,7 @@
 #pragma once
 // The one narrow interface between the component library and a platform: windows, events,
-// events (drawing lives in Drawing.h). Every source of input (a real window, a test) enters through WindowEvents.
+// events (drawing lives in Drawing.h). Every source of input (a real window, a test) enters through
+// WindowEvents.
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,7 +83,8 @@ class WindowHost {
 class Backend {
  public:
   virtual ~Backend() = default;
-  virtual std::unique_ptr<WindowHost> CreateHost(WindowEvents& events, const WindowStyle& style) = 0;
+  virtual std::unique_ptr<WindowHost> CreateHost(WindowEvents& events,
+                                                 const WindowStyle& style) = 0;
   // The screen area not taken by task bars: where a maximised window goes.
   virtual Rect WorkArea() = 0;
   // The client size a maximised window of this style gets.
