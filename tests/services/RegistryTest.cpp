@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "vcl/Exception.h"
+#include "vcl/MemoryRegistry.h"
+#include "vcl/Registry.h"
+
+namespace {
+
+constexpr auto LM = RegistryRoot::LocalMachine;
+const std::string kDriver = "SOFTWARE\\Orvex\\WinDriver";
+
+std::string RegistryError(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const ERegistryException& e) {
+    return e.Message();
+  }
+  return "(no exception)";
+}
+
+class Registry : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* key : {"\\Devices\\PCI", "\\Devices\\ISA", "\\Params", ""})
+      store.CreateKey(LM, kDriver + key);
+    store.CreateKey(LM, "SOFTWARE\\Orvex\\WinDriver2");
+    store.SetString(LM, kDriver, "Path", "c:\\windows\\system\\orvex.vxd");
+    reg.SetRootKey(LM);
+  }
+
+  TMemoryRegistry store;
+  TRegistry reg{store};
+};
+
+// Below the key, depth first, each level from its last subkey to its first, then the key.
+TEST_F(Registry, DeleteKeyDeletesTheTreeInTheApiOrder) {
+  EXPECT_TRUE(reg.DeleteKey("\\" + kDriver));
+  EXPECT_EQ(store.DeletedKeys(),
+            (std::vector<std::string>{kDriver + "\\Params", kDriver + "\\Devices\\PCI",
+                                      kDriver + "\\Devices\\ISA", kDriver + "\\Devices", kDriver}));
+  EXPECT_FALSE(reg.KeyExists("\\" + kDriver));
+  EXPECT_TRUE(reg.KeyExists("\\SOFTWARE\\Orvex\\WinDriver2"));  // only its name starts alike
+}
+
+TEST_F(Registry, DeleteKeyOfAnAbsentKeyIsFalse) {
+  EXPECT_FALSE(reg.DeleteKey("\\SOFTWARE\\Orvex\\WinDriv"));
+  EXPECT_FALSE(reg.DeleteKey("\\SOFTWARE\\Absent\\WinDriver"));
+  EXPECT_TRUE(store.DeletedKeys().empty());
+}
+
+TEST_F(Registry, NamesIgnoreCase) {
+  EXPECT_TRUE(reg.KeyExists("\\software\\ORVEX\\windriver\\devices\\pci"));
+  EXPECT_TRUE(reg.DeleteKey("\\software\\orvex\\WINDRIVER"));
+  EXPECT_FALSE(reg.KeyExists("\\" + kDriver));
+  EXPECT_TRUE(reg.KeyExists("\\software\\orvex\\windriver2"));
+}
+
+TEST_F(Registry, RelativePathsStartAtTheOpenKey) {
+  EXPECT_TRUE(reg.KeyExists("SOFTWARE\\Orvex"));  // nothing open: from the root
+  ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Orvex", false));
+  EXPECT_EQ(reg.CurrentPath(), "SOFTWARE\\Orvex");
+  EXPECT_TRUE(reg.KeyExists("WinDriver"));
+  EXPECT_FALSE(reg.KeyExists("SOFTWARE\\Orvex"));
+  EXPECT_TRUE(reg.KeyExists("\\SOFTWARE\\Orvex"));
+  ASSERT_TRUE(reg.OpenKey("WinDriver\\Devices", false));
+  EXPECT_EQ(reg.CurrentPath(), kDriver + "\\Devices");
+  EXPECT_TRUE(reg.DeleteKey("PCI"));
+  EXPECT_EQ(store.DeletedKeys(), std::vector<std::string>{kDriver + "\\Devices\\PCI"});
+  reg.CloseKey();
+  EXPECT_EQ(reg.CurrentPath(), "");
+  EXPECT_FALSE(reg.KeyExists("Devices"));
+}
+
+TEST_F(Registry, AFailedOpenKeepsTheKeyThatWasOpen) {
+  ASSERT_TRUE(reg.OpenKey("\\" + kDriver, false));
+  EXPECT_FALSE(reg.OpenKey("Absent", false));
+  EXPECT_EQ(reg.CurrentPath(), kDriver);
+  EXPECT_FALSE(store.KeyExists(LM, kDriver + "\\Absent"));
+  EXPECT_TRUE(reg.OpenKey("Absent\\Below", true));
+  EXPECT_EQ(reg.CurrentPath(), kDriver + "\\Absent\\Below");
+  EXPECT_TRUE(store.KeyExists(LM, kDriver + "\\absent\\below"));
+}
+
+TEST_F(Registry, KeyNamesComeInAlphabeticalOrderWithoutRegardToCase) {
+  for (const char* name : {"beta", "Alpha", "gamma", "Delta"})
+    store.CreateKey(LM, "SOFTWARE\\List\\" + std::string(name));
+  TStringList names;
+  names.Add("left over");
+  ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\List", false));
+  reg.GetKeyNames(names);
+  EXPECT_EQ(names.Items(), (std::vector<std::string>{"Alpha", "beta", "Delta", "gamma"}));
+}
+
+TEST_F(Registry, RootsAreSeparate) {
+  EXPECT_EQ(TRegistry(store).RootKey(), RegistryRoot::CurrentUser);
+  ASSERT_TRUE(reg.OpenKey("\\SOFTWARE", false));
+  reg.SetRootKey(RegistryRoot::CurrentUser);
+  EXPECT_EQ(reg.CurrentPath(), "");  // a new root closes the key
+  EXPECT_FALSE(reg.KeyExists("\\" + kDriver));
+  EXPECT_FALSE(reg.DeleteKey("\\" + kDriver));
+  EXPECT_TRUE(store.KeyExists(LM, kDriver));
+}
+
+// A refusal on the way is an error, not an absence: the caller learns what failed, and what was
+// deleted before it stays deleted.
+TEST_F(Registry, ARefusedDeletionThrows) {
+  store.RefuseDeletion(LM, kDriver + "\\Devices\\ISA");
+  EXPECT_EQ(RegistryError([&] { reg.DeleteKey("\\" + kDriver); }),
+            "Impossible de supprimer la clé HKEY_LOCAL_MACHINE\\" + kDriver +
+                "\\Devices\\ISA : accès refusé");
+  EXPECT_EQ(store.DeletedKeys(),
+            (std::vector<std::string>{kDriver + "\\Params", kDriver + "\\Devices\\PCI"}));
+  EXPECT_TRUE(store.KeyExists(LM, kDriver + "\\Devices\\ISA"));
+}
+
+TEST_F(Registry, TheRootKeyIsNeverDeleted) {
+  EXPECT_THROW(reg.DeleteKey("\\"), ERegistryException);
+  EXPECT_THROW(reg.DeleteKey(""), ERegistryException);
+  EXPECT_TRUE(store.DeletedKeys().empty());
+}
+
+TEST_F(Registry, ValuesOfTheOpenKey) {
+  EXPECT_FALSE(reg.ValueExists("Path"));  // no key open
+  EXPECT_FALSE(reg.DeleteValue("Path"));
+  ASSERT_TRUE(reg.OpenKey("\\" + kDriver, false));
+  EXPECT_TRUE(reg.ValueExists("PATH"));
+  EXPECT_TRUE(reg.DeleteValue("path"));
+  EXPECT_FALSE(reg.ValueExists("Path"));
+  EXPECT_FALSE(reg.DeleteValue("Path"));
+}
+
+TEST_F(Registry, ARefusedValueDeletionThrows) {
+  store.RefuseDeletion(LM, kDriver, "Path");
+  ASSERT_TRUE(reg.OpenKey("\\" + kDriver, false));
+  EXPECT_EQ(RegistryError([&] { reg.DeleteValue("Path"); }),
+            "Impossible de supprimer la valeur « Path » de la clé HKEY_LOCAL_MACHINE\\" + kDriver +
+                " : accès refusé");
+  EXPECT_TRUE(reg.ValueExists("Path"));
+}
+
+// The store's own primitive, as the registry API's: a key with subkeys is not deleted.
+TEST_F(Registry, TheStoreRefusesAKeyWithSubkeys) {
+  EXPECT_EQ(store.DeleteKey(LM, kDriver + "\\Devices").status,
+            backend::RegistryStatus::AccessDenied);
+  EXPECT_EQ(store.DeleteKey(LM, kDriver + "\\Absent").status, backend::RegistryStatus::NotFound);
+  EXPECT_TRUE(store.DeleteKey(LM, kDriver + "\\Devices\\PCI").Ok());
+}
+
+TEST(RegistryStore, TheProcessWideStoreIsChosenForNewObjects) {
+  TMemoryRegistry store;
+  store.CreateKey(RegistryRoot::CurrentUser, "Seeded");
+  TRegistry::SetStore(&store);
+  EXPECT_TRUE(TRegistry().KeyExists("\\Seeded"));
+  TRegistry::SetStore(nullptr);
+  EXPECT_FALSE(TRegistry().KeyExists("\\Seeded"));
+}
+
+#ifndef _WIN32
+// Linux has no registry: nothing is found, nothing is made, nothing is deleted.
+TEST(RegistryStore, TheLinuxRegistryIsEmpty) {
+  TRegistry reg;
+  reg.SetRootKey(RegistryRoot::LocalMachine);
+  EXPECT_FALSE(reg.KeyExists("\\SOFTWARE"));
+  EXPECT_FALSE(reg.OpenKey("\\SOFTWARE", false));
+  EXPECT_FALSE(reg.OpenKey("\\SOFTWARE\\New", true));
+  EXPECT_FALSE(reg.DeleteKey("\\SOFTWARE\\Orvex"));
+  EXPECT_FALSE(reg.DeleteValue("Path"));
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TempFolder.h"
+#include "vcl/Exception.h"
+#include "vcl/SysUtils.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct NameCase {
+  const char* fileName;
+  const char* path;
+  const char* name;
+  const char* ext;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+  *os << c.fileName;
+}
+
+class FileNameParts : public testing::TestWithParam<NameCase> {};
+
+TEST_P(FileNameParts, SplitAtTheLastSeparator) {
+  EXPECT_EQ(ExtractFilePath(GetParam().fileName), GetParam().path);
+  EXPECT_EQ(ExtractFileName(GetParam().fileName), GetParam().name);
+  EXPECT_EQ(ExtractFileExt(GetParam().fileName), GetParam().ext);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileNameParts,
+    testing::Values(NameCase{"c:\\dir\\name.ext", "c:\\dir\\", "name.ext", ".ext"},
+                    NameCase{"/usr/lib/x.so", "/usr/lib/", "x.so", ".so"},
+                    NameCase{"mixed/dir\\f.b", "mixed/dir\\", "f.b", ".b"},
+                    NameCase{"dir\\sub/f", "dir\\sub/", "f", ""},
+                    NameCase{"c:name.txt", "c:", "name.txt", ".txt"},
+                    NameCase{"dir.d\\file", "dir.d\\", "file", ""},
+                    NameCase{"archive.tar.gz", "", "archive.tar.gz", ".gz"},
+                    NameCase{"trailing\\", "trailing\\", "", ""},
+                    NameCase{".hidden", "", ".hidden", ".hidden"},
+                    NameCase{"name.", "", "name.", "."}, NameCase{"", "", "", ""}));
+
+class Files : public testing::Test {
+ protected:
+  TempFolder folder;
+};
+
+TEST_F(Files, FileExistsForFilesOnly) {
+  const std::string file = folder.Write("a.txt", "x");
+  EXPECT_TRUE(FileExists(file));
+  EXPECT_FALSE(FileExists(folder.Path()));
+  EXPECT_FALSE(FileExists(folder / "b.txt"));
+}
+
+TEST_F(Files, DeleteFileTellsWhetherAFileWasDeleted) {
+  const std::string file = folder.Write("a.txt", "x");
+  EXPECT_TRUE(DeleteFile(file));
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_FALSE(DeleteFile(file));  // absent: not an error
+}
+
+TEST_F(Files, AFolderIsNotDeletedAsAFile) {
+  fs::create_directory(folder / "sub");
+  EXPECT_THROW(DeleteFile(folder / "sub"), EFOpenError);
+  try {
+    DeleteFile(folder / "sub");
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(),
+              "Impossible de supprimer le fichier " + (folder / "sub") + " : c'est un dossier");
+  }
+  EXPECT_TRUE(fs::is_directory(folder / "sub"));
+}
+
+TEST_F(Files, WindowsPathsNameFilesUnderTheDriveRoot) {
+  const std::string file = folder.Write("Windows/System/Orvex.VXD", "x");
+  DriveRoot drive('c', folder.Path());
+  EXPECT_TRUE(FileExists("C:\\WINDOWS\\system\\orvex.vxd"));
+  EXPECT_TRUE(FileExists("c:/Windows/System/Orvex.VXD"));
+  EXPECT_FALSE(FileExists("c:\\Windows\\System\\Orvex.VXD\\x"));
+  EXPECT_FALSE(FileExists("d:\\Windows\\System\\Orvex.VXD"));  // no root for d:
+  EXPECT_TRUE(DeleteFile("c:\\windows\\SYSTEM\\ORVEX.vxd"));
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_FALSE(DeleteFile("c:\\windows\\SYSTEM\\ORVEX.vxd"));
+}
+
+TEST_F(Files, WithoutADriveRootADrivePathNamesNothing) {
+  EXPECT_FALSE(FileExists("c:\\windows\\win.ini"));
+  EXPECT_FALSE(DeleteFile("c:\\windows\\win.ini"));
+}
+
+TEST_F(Files, AccentedNamesMatchWithoutRegardToCase) {
+  const std::string file = folder.Write("Générateur/Écran.txt", "x");
+  DriveRoot drive('c', folder.Path());
+  EXPECT_TRUE(FileExists("c:\\GÉNÉRATEUR\\écran.TXT"));
+}
+
+#ifndef _WIN32
+// Linux keeps case: where the exact name exists it is the one taken; otherwise the first match
+// in byte order, so that the choice does not depend on the directory's order.
+TEST_F(Files, TheExactCaseWinsThenTheFirstMatch) {
+  folder.Write("d/A.txt", "upper");
+  folder.Write("d/a.txt", "lower");
+  EXPECT_TRUE(DeleteFile(folder / "d\\a.txt"));
+  EXPECT_TRUE(fs::exists(folder / "d/A.txt"));
+  EXPECT_FALSE(fs::exists(folder / "d/a.txt"));
+
+  folder.Write("e/b.TXT", "x");
+  folder.Write("e/B.txt", "x");
+  EXPECT_TRUE(DeleteFile(folder / "e\\B.TXT"));
+  EXPECT_FALSE(fs::exists(folder / "e/B.txt"));
+  EXPECT_TRUE(fs::exists(folder / "e/b.TXT"));
+}
+
+// A file that is there but cannot go (here one of the kernel's, which even root cannot delete)
+// throws, and is still there.
+TEST_F(Files, AFileThatCannotBeDeletedThrowsWithTheReason) {
+  ASSERT_TRUE(FileExists("/proc/version"));
+  try {
+    DeleteFile("/proc/version");
+    ADD_FAILURE() << "no exception";
+  } catch (const EFOpenError& e) {
+    EXPECT_EQ(e.Message().rfind("Impossible de supprimer le fichier /proc/version : ", 0), 0u)
+        << e.Message();
+  }
+  EXPECT_TRUE(FileExists("/proc/version"));
+}
+#endif
+
+TEST(ExecutablePath, IsThisProgram) {
+  const std::string path = backend::ExecutablePath();
+  EXPECT_TRUE(FileExists(path));
+  EXPECT_EQ(fs::path(path).stem(), "services_tests");
+}
+
+}  // namespace
