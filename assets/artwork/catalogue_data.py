@@ -39,7 +39,7 @@ PRODUCTS = [
             "Transform\u00e9e de Fourier en temps r\u00e9el sur 256 \u00e0 8192 points, "
             "fen\u00eatres de Hanning et de Blackman, moyennage et recherche des raies.",
             products.spectrum),
-    Product("Enregistreur", "Enregistreur de donn\u00e9es", "enregistreur.bmp", "3.0",
+    Product("Enregistreur", "Enregistreur de donn\u00e9es", "enregistreur.wmf", "3.0",
             "20 Juin 2001", "Enregistreur", 790,
             "Acquisition longue dur\u00e9e sur seize voies, de une mesure par heure \u00e0 "
             "mille par seconde, export vers les tableurs.", products.chart_recorder),

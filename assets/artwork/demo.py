@@ -2,13 +2,15 @@
 import io
 from pathlib import Path
 
-from . import icons
+from . import icons, metafile
 from .catalogue_data import CATALOGUE_SETUP, ORVEX_SETUP, PRODUCTS
 from .paint import palettise
 from .winpics import bmp8
 
-# One icon in true colour, so the list shows every kind of picture the CD may carry.
+# One icon in true colour and one drawn as a metafile, so the list shows every kind of
+# picture the CD may carry.
 TRUE_COLOUR = {"multimetre.bmp"}
+METAFILES = {"enregistreur.wmf": metafile.chart_recorder}
 
 
 def catalogue_text():
@@ -22,6 +24,8 @@ def catalogue_text():
 
 
 def icon_bytes(product):
+    if product.icon in METAFILES:
+        return METAFILES[product.icon]()
     picture = product.draw()
     suffix = Path(product.icon).suffix
     if suffix == ".ico":
