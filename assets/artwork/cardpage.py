@@ -1,6 +1,6 @@
 """The card page's background: shown at natural size from the top-left, cut at the window's
 edges, so everything that matters lies in the top-left 1000 x 700."""
-from PIL import Image, ImageFilter
+from PIL import ImageFilter
 
 from . import pcicard
 from .circuit import bus

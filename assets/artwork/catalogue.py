@@ -134,11 +134,11 @@ def software_page():
     for product in PRODUCTS:
         c.line([(MARGIN, y), (PAGE_W - MARGIN, y)], RULE, 1.5)
         y += 26
-        c.rect((MARGIN - 8, y - 8, MARGIN + icon + 8, y + icon + 8), fill=PAPER, outline=RULE,
+        c.rect((MARGIN, y - 8, MARGIN + icon + 16, y + icon + 8), fill=PAPER, outline=RULE,
                width=1.5, radius=10)
         picture = product.draw().convert("RGBA")
-        c.paste(picture.resize((icon * c.ss, icon * c.ss), Image.NEAREST), (MARGIN, y))
-        x = MARGIN + icon + 30
+        c.paste(picture.resize((icon * c.ss, icon * c.ss), Image.NEAREST), (MARGIN + 8, y))
+        x = MARGIN + icon + 40
         c.text((x, y - 2), product.name, "sans-bold", 28, NAVY)
         c.text((PAGE_W - MARGIN, y), francs(product.francs), "sans-bold", 24, INK, anchor="ra")
         c.text((PAGE_W - MARGIN, y + 34), euros(product.francs), "sans", 20, GREY_TEXT,

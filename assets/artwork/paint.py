@@ -27,8 +27,6 @@ _FONT_FILES = {
     "sans": "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
     "sans-bold": "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
     "sans-italic": "/usr/share/fonts/truetype/liberation/LiberationSans-Italic.ttf",
-    "narrow-bold": "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf",
-    "mono": "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
     "logo": "/usr/share/fonts/opentype/urw-base35/URWGothic-Demi.otf",
     "logo-book": "/usr/share/fonts/opentype/urw-base35/URWGothic-Book.otf",
 }
@@ -180,9 +178,3 @@ def lighten(colour):
     r, g, b = colorsys.hls_to_rgb(h, l + (1 - l) * 0.25, s)
     return (round(r * 255), round(g * 255), round(b * 255))
 
-
-def to_image(width, height, indices, palette):
-    """The indexed picture as RGB, to look at or save as JPEG/PDF."""
-    img = Image.frombytes("P", (width, height), indices)
-    img.putpalette([v for entry in palette for v in entry])
-    return img.convert("RGB")
