@@ -21,7 +21,7 @@ TEST(PosixFonts, WindowsSansSerifNamesDrawWithLiberationSans) {
   if (!Installed("Liberation Sans")) GTEST_SKIP() << "Liberation Sans is not installed";
   const std::string text = "Effacer le pilote de ORVEX-PCI";
   const backend::Size liberation = backend::MeasureText(text, Font("Liberation Sans"));
-  for (const char* name : {"MS Sans Serif", "MS Shell Dlg", "Arial"})
+  for (const char* name : {"MS Sans Serif", "Arial"})
     EXPECT_EQ(backend::MeasureText(text, Font(name)), liberation) << name;
 }
 

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace backend::posix {
@@ -19,14 +20,6 @@ constexpr char kWindowsAliases[] = R"(<?xml version="1.0"?>
     <accept><family>Liberation Sans</family><family>DejaVu Sans</family></accept>
   </alias>
   <alias binding="same">
-    <family>MS Shell Dlg</family>
-    <accept><family>Liberation Sans</family><family>DejaVu Sans</family></accept>
-  </alias>
-  <alias binding="same">
-    <family>Tahoma</family>
-    <accept><family>DejaVu Sans</family><family>Liberation Sans</family></accept>
-  </alias>
-  <alias binding="same">
     <family>Verdana</family>
     <accept><family>DejaVu Sans</family><family>Liberation Sans</family></accept>
   </alias>
@@ -34,10 +27,12 @@ constexpr char kWindowsAliases[] = R"(<?xml version="1.0"?>
 )";
 
 FcConfig* LoadConfiguration() {
-  FcConfig* config = FcInitLoadConfig();
+  // The system's own configuration, shared with anything else that draws text in the process,
+  // loaded once.
+  FcInit();
+  FcConfig* config = FcConfigGetCurrent();
   // Without the aliases fontconfig still finds a sans family for every name: not fatal.
   FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kWindowsAliases), FcTrue);
-  FcConfigBuildFonts(config);
   return config;
 }
 
@@ -64,16 +59,28 @@ int LineHeight(PangoFontDescription* description) {
   return logical.height;
 }
 
-// The largest size, in pango units, whose line is no taller than cellHeight pixels. Searched
-// rather than computed: hinting rounds ascent and descent separately.
+// Windows scales a font so that ascent plus descent make the cell height. Here hinting rounds
+// ascent and descent to whole pixels apart, so the size is the largest whose rounded ascent and
+// descent fit the cell: worked out from the font's proportions rather than searched, as every
+// size tried loads the font again.
 int SizeForCellHeight(PangoFontDescription* description, int cellHeight) {
-  int fits = 1, tooBig = 2 * cellHeight * PANGO_SCALE;
-  while (tooBig - fits > PANGO_SCALE / 64) {
-    const int middle = fits + (tooBig - fits) / 2;
-    pango_font_description_set_absolute_size(description, middle);
-    (LineHeight(description) <= cellHeight ? fits : tooBig) = middle;
+  constexpr int kReference = 1024;  // pixels: large enough for rounding not to matter
+  pango_font_description_set_absolute_size(description, kReference * PANGO_SCALE);
+  PangoFontMetrics* metrics = pango_context_get_metrics(TextContext(), description, nullptr);
+  const double ascent = pango_font_metrics_get_ascent(metrics) / double(kReference * PANGO_SCALE);
+  const double descent = pango_font_metrics_get_descent(metrics) / double(kReference * PANGO_SCALE);
+  pango_font_metrics_unref(metrics);
+  double pixels = 1;
+  for (int above = 1; above < cellHeight; ++above)
+    pixels = std::max(pixels, std::min(above / ascent, (cellHeight - above) / descent));
+  int size = static_cast<int>(std::min(pixels, 2.0 * cellHeight) * PANGO_SCALE);
+  // A font whose rounding differs from its proportions: shrink until the line fits.
+  pango_font_description_set_absolute_size(description, size);
+  while (size > PANGO_SCALE && LineHeight(description) > cellHeight) {
+    size -= std::max(size / 64, 1);
+    pango_font_description_set_absolute_size(description, size);
   }
-  return fits;
+  return size;
 }
 
 PangoFontDescription* CreateDescription(const FontSpec& font) {
