@@ -48,6 +48,8 @@ class TApplication : public TComponent {
 
   // The running program file's full path.
   std::string ExeName() const;
+  // A test seam: the program file a test pretends to run from (empty: the real one).
+  void SetExeName(const std::string& path) { exeName_ = path; }
   // By default the program file's name without its extension.
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& v) { title_ = v; }
@@ -67,6 +69,7 @@ class TApplication : public TComponent {
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
   std::string title_;
+  std::string exeName_;
   TBitmap icon_;
   std::unique_ptr<TScreen> screen_;
 };
