@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the profile reader's fuzz target (libFuzzer, with the address and undefined-behaviour
+# sanitizers) and runs it for 60 seconds, or the number of seconds given, on a corpus seeded
+# with the test catalogues. Exits non-zero when the fuzzer finds a fault; the input that caused
+# it is left in the output folder.
+# Usage: scripts/fuzz-profile.sh [seconds]      (needs clang and libclang-rt-14-dev)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$root/build-services/fuzz
+mkdir -p "$out/corpus"
+
+clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+  -I"$root" "$root/fuzz/profile_fuzzer.cpp" "$root/vcl/ProfileReader.cpp" "$root/vcl/Ansi.cpp" \
+  -o "$out/profile_fuzzer"
+cp "$root"/tests/data/profile/*.ini "$out/corpus/"
+
+cd "$out"
+./profile_fuzzer -max_total_time="${1:-60}" -rss_limit_mb=2048 -print_final_stats=1 corpus

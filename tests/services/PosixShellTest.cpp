@@ -1,0 +1,146 @@
+// The real "open" on Linux: executables run directly, everything else goes to xdg-open (here a
+// stand-in first on PATH that writes down what it was given).
+#ifndef _WIN32
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "TempFolder.h"
+#include "vcl/Shell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Waits for what another process writes; the limit only keeps a broken run from hanging.
+bool WaitFor(const std::function<bool()>& done) {
+  for (int i = 0; i < 1000; ++i) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+bool WaitForFile(const std::string& path) {
+  return WaitFor([&] { return fs::exists(path) && !Read(path).empty(); });
+}
+
+// Our children that have ended but were not reaped.
+int ZombieChildren() {
+  int zombies = 0;
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    char state;
+    int parent;
+    if (rest >> state >> parent && parent == getpid() && state == 'Z') ++zombies;
+  }
+  return zombies;
+}
+
+std::string WriteScript(const TempFolder& folder, const std::string& relative,
+                        const std::string& body) {
+  const std::string path = folder.Write(relative, "#!/bin/sh\n" + body);
+  fs::permissions(path, fs::perms::owner_all);
+  return path;
+}
+
+class PosixShell : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* path = std::getenv("PATH");
+    savedPath = path ? path : "";
+    WriteScript(folder, "bin/xdg-open", "printf '%s\\n' \"$@\" >> '" + Log() + "'\n");
+    setenv("PATH", (folder / "bin" + ":" + savedPath).c_str(), 1);
+  }
+  void TearDown() override { setenv("PATH", savedPath.c_str(), 1); }
+  std::string Log() const { return folder / "xdg-open.log"; }
+
+  TempFolder folder;
+  std::string savedPath;
+};
+
+// The program runs in a session of its own (so it outlives us and our terminal), we do not
+// wait for it, and once it has ended no zombie is left.
+TEST_F(PosixShell, RunsAnExecutableDirectlyAndDetached) {
+  const std::string marker = folder / "started", finished = folder / "finished";
+  const std::string release = folder / "release";
+  const std::string program = WriteScript(
+      folder, "Medium/Setup/Run.sh",
+      "echo \"$0 $(cut -d' ' -f6 /proc/$$/stat)\" > '" + marker + "'\n" + "i=0; while [ ! -e '" +
+          release + "' ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done\n" + "echo done > '" +
+          finished + "'\n");
+  DriveRoot drive('c', folder.Path());
+
+  ASSERT_TRUE(ShellOpenRequest("C:\\MEDIUM\\setup\\run.SH").ok);
+  ASSERT_TRUE(WaitForFile(marker));
+  EXPECT_FALSE(fs::exists(finished));  // it waits for the release, and we did not wait for it
+  std::ofstream(release) << "go";
+  ASSERT_TRUE(WaitForFile(finished));
+
+  std::istringstream started(Read(marker));
+  std::string ran;
+  pid_t session = 0;
+  started >> ran >> session;
+  EXPECT_EQ(ran, program);
+  EXPECT_NE(session, getsid(0));
+  EXPECT_TRUE(WaitFor([] { return ZombieChildren() == 0; }));
+  EXPECT_FALSE(fs::exists(Log()));
+}
+
+TEST_F(PosixShell, HandsDocumentsFoldersAndUrlsToXdgOpen) {
+  const std::string document = folder.Write("Medium/Doc/Manuel.txt", "x");
+  fs::create_directories(folder / "Medium/Images");
+  DriveRoot drive('c', folder.Path());
+  ASSERT_TRUE(ShellOpenRequest("c:\\medium\\DOC\\manuel.TXT").ok);
+  ASSERT_TRUE(ShellOpenRequest(folder / "Medium/Images").ok);
+  ASSERT_TRUE(ShellOpenRequest("http://example.invalid/a b?c=d").ok);
+  const std::string expected =
+      document + "\n" + folder / "Medium/Images" + "\nhttp://example.invalid/a b?c=d\n";
+  EXPECT_TRUE(WaitFor([&] { return Read(Log()) == expected; })) << Read(Log());
+  EXPECT_TRUE(WaitFor([] { return ZombieChildren() == 0; }));
+}
+
+TEST_F(PosixShell, AMissingTargetFailsWithoutStartingAnything) {
+  const TShellResult result = ShellOpenRequest(folder / "absent.txt");
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message,
+            "Impossible d'ouvrir " + folder / "absent.txt" + " : fichier introuvable");
+  EXPECT_FALSE(ShellOpenRequest("z:\\setup.exe").ok);  // a drive without a root
+  EXPECT_FALSE(fs::exists(Log()));
+}
+
+TEST_F(PosixShell, WithoutXdgOpenADocumentCannotBeOpened) {
+  const std::string document = folder.Write("doc.txt", "x");
+  setenv("PATH", (folder / "empty").c_str(), 1);
+  const TShellResult result = ShellOpenRequest(document);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message, "Impossible d'ouvrir " + document + " : xdg-open est introuvable");
+}
+
+// A recorder put away gives the real shell back.
+TEST_F(PosixShell, TheRealShellComesBackAfterARecorder) {
+  const std::string document = folder.Write("doc.txt", "x");
+  { TShellRecorder recorder; }
+  ASSERT_TRUE(ShellOpenRequest(document).ok);
+  EXPECT_TRUE(WaitFor([&] { return Read(Log()) == document + "\n"; }));
+}
+
+}  // namespace
+#endif
