@@ -108,12 +108,16 @@ TEST_F(PosixShell, HandsDocumentsFoldersAndUrlsToXdgOpen) {
   const std::string document = folder.Write("Medium/Doc/Manuel.txt", "x");
   fs::create_directories(folder / "Medium/Images");
   DriveRoot drive('c', folder.Path());
-  ASSERT_TRUE(ShellOpenRequest("c:\\medium\\DOC\\manuel.TXT").ok);
-  ASSERT_TRUE(ShellOpenRequest(folder / "Medium/Images").ok);
-  ASSERT_TRUE(ShellOpenRequest("http://example.invalid/a b?c=d").ok);
-  const std::string expected =
-      document + "\n" + folder / "Medium/Images" + "\nhttp://example.invalid/a b?c=d\n";
-  EXPECT_TRUE(WaitFor([&] { return Read(Log()) == expected; })) << Read(Log());
+  const std::pair<std::string, std::string> cases[] = {
+      {"c:\\medium\\DOC\\manuel.TXT", document},
+      {folder / "Medium/Images", folder / "Medium/Images"},
+      {"http://example.invalid/a b?c=d", "http://example.invalid/a b?c=d"}};
+  std::string logged;
+  for (const auto& [target, given] : cases) {
+    ASSERT_TRUE(ShellOpenRequest(target).ok) << target;
+    logged += given + "\n";
+    EXPECT_TRUE(WaitFor([&] { return Read(Log()) == logged; })) << Read(Log());
+  }
   EXPECT_TRUE(WaitFor([] { return ZombieChildren() == 0; }));
 }
 
