@@ -1,0 +1,21 @@
+#pragma once
+// The removal of the card's driver from a Windows 9x system: its two files, the card's entries in
+// the hardware enumeration, its class and service keys, and two bookkeeping values.
+#include <string>
+#include <vector>
+
+// What a removal left behind. Something absent is not a failure; something present that could
+// not be removed is, with the reason the file or registry service gave.
+struct TBilanEffacement {
+  std::vector<std::string> Echecs;  // one line per item that remains: what it is, and why
+
+  bool Complet() const { return Echecs.empty(); }
+  // The French error box's text: a heading, then the lines.
+  std::string Texte() const;
+};
+
+// Runs every step, whatever failed before, then says "Pilote effacé" or shows what remains in an
+// error box. An error outside the deletions themselves (the registry cannot be read) stops the
+// removal: it reaches the caller as an Exception whose message lists what remains, and no
+// message is shown here.
+TBilanEffacement EffaceDriverORVEX_PCI();

@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "RemovalFixture.h"
+#include "effacepilote/EffaceDriver.h"
+#include "vcl/Exception.h"
+
+using namespace fixture;
+using ::testing::HasSubstr;
+
+namespace {
+
+const std::string kHeading = "Le pilote n'a pas pu être effacé entièrement :";
+
+std::string Under(const std::string& key, const std::string& name) {
+  return key + "\\" + name;
+}
+
+// Everything InstallDriver puts in place that belongs to the driver, in the order of removal.
+const std::vector<std::string> kAllDeletions = {
+    Under(kCard, "BUS_00&DEV_0B&FUNC_00"),
+    Under(kCard, "BUS_00&DEV_0A&FUNC_00"),
+    kCard,
+    Under(kClass, "0000"),
+    kClass,
+    "System\\CurrentControlSet\\Services\\VxD\\WINDRIVER PCI DRIVER",
+    "System\\CurrentControlSet\\Services\\VxD\\WinDriver",
+    "System\\CurrentControlSet\\Services\\WINDRIVER PCI DRIVER\\Enum",
+    "System\\CurrentControlSet\\Services\\WINDRIVER PCI DRIVER",
+    "System\\CurrentControlSet\\Services\\WinDriver",
+    std::string(kInstalledFiles) + "=windrvr.vxd",
+    std::string(kOemName) + "=" + kInfValue,
+};
+
+class EffaceDriverTest : public RemovalTest {
+ protected:
+  void ExpectOnlyPiloteEfface() {
+    ASSERT_EQ(responder_.Boxes().size(), 1u);
+    const TDialogResponder::Shown& box = responder_.Boxes()[0];
+    EXPECT_EQ(box.text, "Pilote effacé");
+    EXPECT_EQ(box.title, Application->Title());
+    EXPECT_EQ(box.type, mtCustom);
+    EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+  }
+};
+
+TEST_F(EffaceDriverTest, RemovesFilesKeysAndValuesInOrderThenSaysSo) {
+  InstallDriver();
+  responder_.Answer("OK");
+  const TBilanEffacement bilan = EffaceDriverORVEX_PCI();
+  EXPECT_TRUE(bilan.Complet());
+  EXPECT_EQ(registry_.Deletions(), kAllDeletions);
+  EXPECT_FALSE(FileThere(kVxd));
+  EXPECT_FALSE(FileThere(kInf));
+  ExpectOnlyPiloteEfface();
+}
+
+TEST_F(EffaceDriverTest, KeepsWhatOnlyLooksLikeTheDriver) {
+  InstallDriver();
+  responder_.Answer("OK");
+  EffaceDriverORVEX_PCI();
+  EXPECT_TRUE(KeyExists(Under(kOtherVendor, "BUS_00&DEV_07&FUNC_00")));
+  EXPECT_TRUE(KeyExists(kEnum));
+  for (const char* sibling : {"System\\CurrentControlSet\\Services\\Class\\CarteNORDALE2",
+                              "System\\CurrentControlSet\\Services\\VxD\\WinDriver2",
+                              "System\\CurrentControlSet\\Services\\WinDriver2"})
+    EXPECT_TRUE(KeyExists(sibling)) << sibling;
+  EXPECT_TRUE(ValueExists(kInstalledFiles, "other.vxd"));
+  EXPECT_TRUE(ValueExists(kOemName, "c:\\windows\\inf\\other\\AUTRE.INF"));
+  EXPECT_TRUE(FileThere("windows/system/Vmm32/other.vxd"));
+}
+
+TEST_F(EffaceDriverTest, DeletesTheEnumerationEntriesThatCarryTheIdentifierExactly) {
+  const struct {
+    const char* name;
+    bool deleted;
+  } entries[] = {
+      {"VEN_1556&DEV_2000&SUBSYS_20001556&REV_01", true},
+      {"VEN_1556&DEV_2000", true},
+      {"PCI&VEN_1556&DEV_2000&CC_0780", true},
+      {"VEN_8086&DEV_7110&SUBSYS_00000000&REV_01", false},
+      {"ven_1556&dev_2000&SUBSYS_20001556&REV_02", false},
+      {"VEN_1556&Dev_2000&REV_03", false},
+      {"VEN_1556&DEV_200", false},
+      {"VEN_1556&DEV_2001&SUBSYS_20001556&REV_01", false},
+  };
+  for (const auto& entry : entries) AddKey(Under(kEnum, entry.name));
+  responder_.Answer("OK");
+  EffaceDriverORVEX_PCI();
+  for (const auto& entry : entries)
+    EXPECT_EQ(KeyExists(Under(kEnum, entry.name)), !entry.deleted) << entry.name;
+  // In the order the registry lists them.
+  EXPECT_EQ(registry_.Deletions(),
+            (std::vector<std::string>{Under(kEnum, "PCI&VEN_1556&DEV_2000&CC_0780"),
+                                      Under(kEnum, "VEN_1556&DEV_2000"),
+                                      Under(kEnum, "VEN_1556&DEV_2000&SUBSYS_20001556&REV_01")}));
+}
+
+TEST_F(EffaceDriverTest, OnAnEmptySystemFindsNothingAndSaysSo) {
+  responder_.Answer("OK");
+  EXPECT_TRUE(EffaceDriverORVEX_PCI().Complet());
+  EXPECT_TRUE(registry_.Deletions().empty());
+  ExpectOnlyPiloteEfface();
+}
+
+TEST_F(EffaceDriverTest, ASecondRunFindsNothingLeftAndSaysTheSame) {
+  InstallDriver();
+  responder_.Answer("OK");
+  responder_.Answer("OK");
+  EXPECT_TRUE(EffaceDriverORVEX_PCI().Complet());
+  EXPECT_TRUE(EffaceDriverORVEX_PCI().Complet());
+  EXPECT_EQ(registry_.Deletions(), kAllDeletions);
+  ASSERT_EQ(responder_.Boxes().size(), 2u);
+  EXPECT_EQ(responder_.Boxes()[0].text, "Pilote effacé");
+  EXPECT_EQ(responder_.Boxes()[1].text, "Pilote effacé");
+}
+
+TEST_F(EffaceDriverTest, WhatCannotBeRemovedIsListedAndTheRestStillGoes) {
+  InstallDriver();
+  // A folder where the driver's file should be: there, and no file deletion removes it.
+  std::filesystem::remove(drive_ / kVxd);
+  std::filesystem::create_directory(drive_ / kVxd);
+  registry_.RefuseDeletion(kRoot, Under(kClass, "0000"));
+  registry_.RefuseDeletion(kRoot, kInstalledFiles, "windrvr.vxd");
+  responder_.Answer("OK");
+
+  const TBilanEffacement bilan = EffaceDriverORVEX_PCI();
+
+  ASSERT_EQ(bilan.Echecs.size(), 3u);
+  EXPECT_THAT(bilan.Echecs[0], HasSubstr("c:\\windows\\system\\Vmm32\\windrvr.vxd"));
+  EXPECT_THAT(bilan.Echecs[1],
+              HasSubstr("HKEY_LOCAL_MACHINE\\" + Under(kClass, "0000") + " : accès refusé"));
+  EXPECT_THAT(bilan.Echecs[2], HasSubstr("« windrvr.vxd »"));
+  EXPECT_THAT(bilan.Echecs[2], HasSubstr(kInstalledFiles));
+  EXPECT_TRUE(FileThere(kVxd));
+  EXPECT_TRUE(KeyExists(Under(kClass, "0000")));
+  EXPECT_TRUE(ValueExists(kInstalledFiles, "windrvr.vxd"));
+
+  std::vector<std::string> rest = kAllDeletions;
+  std::erase_if(rest, [](const std::string& d) {
+    return d.starts_with(kClass) || d.ends_with("=windrvr.vxd");
+  });
+  EXPECT_EQ(registry_.Deletions(), rest);
+  EXPECT_FALSE(FileThere(kInf));
+
+  ASSERT_EQ(responder_.Boxes().size(), 1u);
+  const TDialogResponder::Shown& box = responder_.Boxes()[0];
+  EXPECT_EQ(box.type, mtError);
+  EXPECT_EQ(box.title, "Erreur");
+  EXPECT_EQ(box.text,
+            kHeading + "\n" + bilan.Echecs[0] + "\n" + bilan.Echecs[1] + "\n" + bilan.Echecs[2]);
+}
+
+TEST_F(EffaceDriverTest, AnUnreadableRegistryStopsTheRemovalAndReachesTheCaller) {
+  InstallDriver();
+  std::filesystem::remove(drive_ / kInf);
+  std::filesystem::create_directory(drive_ / kInf);
+  registry_.FailListing(kEnum);
+  try {
+    EffaceDriverORVEX_PCI();
+    FAIL() << "the error did not reach the caller";
+  } catch (const Exception& e) {
+    const std::string m = e.Message();
+    EXPECT_TRUE(m.starts_with(kHeading + "\nImpossible de supprimer le fichier " + kInfValue)) << m;
+    EXPECT_TRUE(m.ends_with("\nEffacement interrompu : Impossible de lire la clé Enum\\PCI")) << m;
+    EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 2) << m;
+  }
+  EXPECT_FALSE(FileThere(kVxd));
+  EXPECT_TRUE(registry_.Deletions().empty());
+  EXPECT_TRUE(responder_.Boxes().empty());
+}
+
+}  // namespace
