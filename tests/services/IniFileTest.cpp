@@ -75,6 +75,15 @@ TEST(IniFile, PathsFromAWindowsMediumIgnoreCase) {
             "non");
 }
 
+TEST(IniFile, AFolderIsNoProfile) {
+  TempFolder folder;
+  EXPECT_TRUE(Sections(folder.Path()).empty());
+  EXPECT_EQ(TIniFile(folder.Path()).ReadString("S", "k", "d"), "d");
+}
+
+#ifndef _WIN32
+// The limits of our own reader (Windows' profile functions have theirs).
+
 // Past the size the reader takes, the rest of a file is not seen.
 TEST(IniFile, ReadsOnlyTheFirstPartOfAHugeFile) {
   TempFolder folder;
@@ -108,13 +117,6 @@ TEST(IniFile, BinaryFileGivesCleanNames) {
   }
 }
 
-TEST(IniFile, AFolderIsNoProfile) {
-  TempFolder folder;
-  EXPECT_TRUE(Sections(folder.Path()).empty());
-  EXPECT_EQ(TIniFile(folder.Path()).ReadString("S", "k", "d"), "d");
-}
-
-#ifndef _WIN32
 // A named pipe must not hold the reader waiting for a writer.
 TEST(IniFile, APipeIsNoProfile) {
   TempFolder folder;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -61,15 +62,25 @@ TEST_F(Files, DeleteFileTellsWhetherAFileWasDeleted) {
   EXPECT_FALSE(DeleteFile(file));  // absent: not an error
 }
 
+// The message of the EFOpenError that deleting path throws, or "(no exception)".
+std::string DeleteError(const std::string& path) {
+  try {
+    DeleteFile(path);
+  } catch (const EFOpenError& e) {
+    return e.Message();
+  }
+  return "(no exception)";
+}
+
+// The message names the file and gives a reason.
+testing::Matcher<std::string> CannotDelete(const std::string& path) {
+  const std::string prefix = "Impossible de supprimer le fichier " + path + " : ";
+  return testing::AllOf(testing::StartsWith(prefix), testing::SizeIs(testing::Gt(prefix.size())));
+}
+
 TEST_F(Files, AFolderIsNotDeletedAsAFile) {
   fs::create_directory(folder / "sub");
-  EXPECT_THROW(DeleteFile(folder / "sub"), EFOpenError);
-  try {
-    DeleteFile(folder / "sub");
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(),
-              "Impossible de supprimer le fichier " + (folder / "sub") + " : c'est un dossier");
-  }
+  EXPECT_THAT(DeleteError(folder / "sub"), CannotDelete(folder / "sub"));
   EXPECT_TRUE(fs::is_directory(folder / "sub"));
 }
 
@@ -85,11 +96,6 @@ TEST_F(Files, WindowsPathsNameFilesUnderTheDriveRoot) {
   EXPECT_FALSE(DeleteFile("c:\\windows\\SYSTEM\\ORVEX.vxd"));
 }
 
-TEST_F(Files, WithoutADriveRootADrivePathNamesNothing) {
-  EXPECT_FALSE(FileExists("c:\\windows\\win.ini"));
-  EXPECT_FALSE(DeleteFile("c:\\windows\\win.ini"));
-}
-
 TEST_F(Files, AccentedNamesMatchWithoutRegardToCase) {
   const std::string file = folder.Write("Générateur/Écran.txt", "x");
   DriveRoot drive('c', folder.Path());
@@ -97,6 +103,11 @@ TEST_F(Files, AccentedNamesMatchWithoutRegardToCase) {
 }
 
 #ifndef _WIN32
+TEST_F(Files, WithoutADriveRootADrivePathNamesNothing) {
+  EXPECT_FALSE(FileExists("c:\\windows\\win.ini"));
+  EXPECT_FALSE(DeleteFile("c:\\windows\\win.ini"));
+}
+
 // Linux keeps case: where the exact name exists it is the one taken; otherwise the first match
 // in byte order, so that the choice does not depend on the directory's order.
 TEST_F(Files, TheExactCaseWinsThenTheFirstMatch) {
@@ -117,13 +128,7 @@ TEST_F(Files, TheExactCaseWinsThenTheFirstMatch) {
 // throws, and is still there.
 TEST_F(Files, AFileThatCannotBeDeletedThrowsWithTheReason) {
   ASSERT_TRUE(FileExists("/proc/version"));
-  try {
-    DeleteFile("/proc/version");
-    ADD_FAILURE() << "no exception";
-  } catch (const EFOpenError& e) {
-    EXPECT_EQ(e.Message().rfind("Impossible de supprimer le fichier /proc/version : ", 0), 0u)
-        << e.Message();
-  }
+  EXPECT_THAT(DeleteError("/proc/version"), CannotDelete("/proc/version"));
   EXPECT_TRUE(FileExists("/proc/version"));
 }
 #endif
