@@ -50,7 +50,7 @@ void TApplication::ProcessMessages() {
 }
 
 std::string TApplication::ExeName() const {
-  return backend::ExecutablePath();
+  return exeName_.empty() ? backend::ExecutablePath() : exeName_;
 }
 
 void TApplication::HandleException(const Exception& e) {

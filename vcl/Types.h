@@ -14,6 +14,7 @@ class TObject {
 using TRect = backend::Rect;
 struct TPoint {
   int x = 0, y = 0;
+  bool operator==(const TPoint&) const = default;
 };
 
 inline TRect Rect(int left, int top, int right, int bottom) {

@@ -1,0 +1,14 @@
+#include "EmbeddedPictures.h"
+
+#include "assets/Assets.h"
+#include "vcl/Exception.h"
+#include "vcl/PictureLoader.h"
+#include "vcl/SysUtils.h"
+
+TBitmap EmbeddedBitmap(const std::string& name) {
+  const assets::Blob blob = assets::Find(name);
+  if (!blob.data) throw Exception("Image intégrée absente : " + name);
+  TBitmap bitmap;
+  bitmap.SetPixels(LoadPictureBytes(blob.data, blob.size, ExtractFileExt(name)));
+  return bitmap;
+}

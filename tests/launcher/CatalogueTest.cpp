@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "LauncherFixture.h"
+
+namespace {
+
+// Names of the software rows, in the order they were given their parent.
+std::vector<std::string> Rows(TFicheInstall* form) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < form->PanelFondLogiciels->ControlCount(); ++i) {
+    TControl* c = form->PanelFondLogiciels->Controls(i);
+    if (c->Owner() == Application) rows.push_back(c->Name());
+  }
+  return rows;
+}
+
+struct CatalogueCase {
+  const char* what;
+  std::string catalogue;
+  std::vector<std::string> rows;
+  std::string catalogueTarget, dllTarget;
+};
+
+class CatalogueTest : public LauncherTest, public ::testing::WithParamInterface<CatalogueCase> {};
+
+TEST_P(CatalogueTest, BuildsRowsAndTargets) {
+  AddIcon("oscilia.bmp");
+  WriteCatalogue(GetParam().catalogue);
+  Start();
+  EXPECT_EQ(Rows(form_), GetParam().rows);
+  EXPECT_EQ(SetupCatalogue, GetParam().catalogueTarget);
+  EXPECT_EQ(SetupOrvexPCI, GetParam().dllTarget);
+  EXPECT_EQ(form_->ClasseurInstall->ActivePage(), form_->PageAccueil);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, CatalogueTest,
+    ::testing::Values(
+        CatalogueCase{"rows keep their section numbers",
+                      Product("A", "Alpha", "oscilia.bmp") +
+                          "[CATALOGUE]\r\nSetup=Doc\\cat.pdf\r\n" +
+                          Product("B", "Beta", "oscilia.bmp"),
+                      {"Panel0", "Panel2"},
+                      "Doc\\cat.pdf",
+                      ""},
+        CatalogueCase{
+            "lower-case catalogue section", "[catalogue]\r\nSetup=c.pdf\r\n", {}, "c.pdf", ""},
+        CatalogueCase{"a full CATALOGUE section is a product",
+                      Product("CATALOGUE", "Cat", "oscilia.bmp"),
+                      {"Panel0"},
+                      "",
+                      ""},
+        CatalogueCase{"no Date: neither row nor target",
+                      "[X]\r\nNom=X\r\nIcone=oscilia.bmp\r\nVersion=1\r\nSetup=x.exe\r\n",
+                      {},
+                      "",
+                      ""},
+        CatalogueCase{"ORVEX_PCI without Setup", "[ORVEX_PCI]\r\nNom=Carte\r\n", {}, "", ""},
+        // Both sections set the target, the later last; but the profile rules send every
+        // look-up of a repeated section name to the first one, so its value is what stays.
+        CatalogueCase{"two sections set the same target",
+                      "[ORVEX_PCI]\r\nSetup=a.exe\r\n[orvex_pci]\r\nSetup=b.exe\r\n"
+                      "[Catalogue]\r\nSetup=1.pdf\r\n[CATALOGUE]\r\nSetup=2.pdf\r\n",
+                      {},
+                      "1.pdf",
+                      "a.exe"},
+        CatalogueCase{"lower-case ORVEX_PCI; other names are ignored",
+                      "[orvex_pci]\r\nSetup=dll\\i.exe\r\n[Générateur]\r\nSetup=g.exe\r\n",
+                      {},
+                      "",
+                      "dll\\i.exe"}),
+    [](const auto& info) {
+      std::string name;
+      for (char c : std::string(info.param.what))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+using StartupTest = LauncherTest;
+
+TEST_F(StartupTest, WithoutACatalogueThereAreNoRowsNoTargetsAndNoMessage) {
+  TDialogResponder noBoxExpected;
+  Start();
+  EXPECT_TRUE(Rows(form_).empty());
+  EXPECT_TRUE(SetupCatalogue.empty());
+  EXPECT_TRUE(SetupOrvexPCI.empty());
+  EXPECT_TRUE(noBoxExpected.Boxes().empty());
+  EXPECT_EQ(RepertoireBase, medium_.string() + "/") << Application->ExeName();
+}
+
+TEST_F(StartupTest, WindowsAnsiNameIsShownInItsRow) {
+  AddIcon("oscilia.bmp");
+  WriteCatalogue(Product("Générateur", "Générateur de fonctions", "oscilia.bmp"));
+  Start();
+  EXPECT_EQ(Find("Panel02")->Caption(), "Générateur de fonctions");
+}
+
+TEST_F(StartupTest, RowControlsAreNamedByTheirSectionOwnedByTheApplicationAndNested) {
+  AddIcon("oscilia.bmp");
+  std::string catalogue;
+  for (int i = 0; i < 12; ++i) catalogue += "[Vide" + std::to_string(i) + "]\r\n";
+  WriteCatalogue(catalogue + Product("Douze", "Douze", "oscilia.bmp", "Logiciels\\D\\Setup.exe"));
+  Start();
+  auto* row = dynamic_cast<TPanel*>(Find("Panel12"));
+  ASSERT_NE(row, nullptr);
+  const std::pair<const char*, TControl*> expected[] = {
+      {"Panel121", row}, {"Panel122", row}, {"Panel123", row}, {"Panel124", row}};
+  for (const auto& [name, parent] : expected) {
+    TControl* c = Find(name);
+    ASSERT_NE(c, nullptr) << name;
+    EXPECT_EQ(c->Parent(), parent) << name;
+    EXPECT_EQ(c->Owner(), Application) << name;
+  }
+  EXPECT_EQ(row->Parent(), form_->PanelFondLogiciels);
+  EXPECT_EQ(row->Owner(), Application);
+  EXPECT_EQ(Find("Image12")->Parent(), Find("Panel121"));
+  EXPECT_EQ(form_->FindComponent("Panel12"), nullptr);  // not in the window's own list
+  EXPECT_EQ(Find("Panel122")->Hint(), "Logiciels\\D\\Setup.exe");
+  EXPECT_FALSE(Find("Panel122")->ShowHint());
+  EXPECT_TRUE(row->Visible());
+  EXPECT_EQ(Find("Panel122")->Font().Style(), unsigned(fsBold | fsUnderline));
+  EXPECT_EQ(Find("Panel122")->Cursor(), crDefault);
+  // Cells in the order icon, name, version, date, inside the row's bevels.
+  EXPECT_EQ(Find("Panel121")->BoundsRect(), Rect(2, 2, 101, 57));
+  EXPECT_EQ(Find("Panel122")->BoundsRect(), Rect(101, 2, 293, 57));
+  EXPECT_EQ(Find("Panel123")->BoundsRect(), Rect(293, 2, 401, 57));
+  EXPECT_EQ(Find("Panel124")->BoundsRect(), Rect(401, 2, 582, 57));
+  EXPECT_EQ(Find("Image12")->Width(), 45);  // auto-sized to the 45 x 45 icon
+}
+
+struct StepCase {
+  int clientHeight;
+  std::vector<int> tags;
+};
+
+class RowStepTest : public LauncherTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(RowStepTest, RowsAdvanceByTheirShareOfTheMaximisedClientHeight) {
+  SetScreen(1024, GetParam().clientHeight);
+  AddIcon("oscilia.bmp");
+  WriteCatalogue(Product("A", "A", "oscilia.bmp") + Product("B", "B", "oscilia.bmp") +
+                 Product("C", "C", "oscilia.bmp"));
+  Start();
+  EXPECT_EQ(form_->ClientHeight(), GetParam().clientHeight);
+  std::vector<int> tags;
+  for (const char* name : {"Panel0", "Panel1", "Panel2"}) tags.push_back(Find(name)->Tag());
+  EXPECT_EQ(tags, GetParam().tags);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, RowStepTest,
+                         ::testing::Values(StepCase{721, {15, 23, 31}},
+                                           StepCase{553, {15, 25, 35}}));
+
+}  // namespace
