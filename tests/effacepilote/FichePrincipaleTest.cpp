@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "RemovalFixture.h"
-#include "effacepilote/ef_main.h"
 
 using namespace fixture;
 
@@ -9,12 +8,8 @@ namespace {
 
 const char* const kQuestion = "Voulez vous effacer le pilote de ORVEX-PCI";
 
-class FichePrincipaleTest : public RemovalTest {
+class FichePrincipaleTest : public FicheTest {
  protected:
-  FichePrincipaleTest() {
-    Application->CreateForm(fiche_);
-    fiche_->Show();
-  }
   bool Closed() const { return !fiche_->Visible() && Application->Terminated(); }
   void ExpectConfirmation(const TDialogResponder::Shown& box) {
     EXPECT_EQ(box.title, "Confirmation");
@@ -22,7 +17,6 @@ class FichePrincipaleTest : public RemovalTest {
     EXPECT_EQ(box.type, mtConfirmation);
     EXPECT_EQ(box.buttons, (std::vector<std::string>{"&Oui", "&Non"}));
   }
-  TFichePrincipale* fiche_ = nullptr;
 };
 
 TEST_F(FichePrincipaleTest, WindowAsDesigned) {

@@ -1,10 +1,12 @@
 #pragma once
 // A system for the remover to work on: an in-memory registry (which records what it deletes) and
-// a file root for drive c:, with the driver installed as the card's setup leaves it.
+// a file root for drive c:, with the driver installed as the card's setup leaves it; a dialog
+// responder answers and records the boxes.
 #include <set>
 #include <string>
 #include <vector>
 
+#include "effacepilote/ef_main.h"
 #include "services/TempFolder.h"
 #include "support/Offscreen.h"
 #include "vcl/DialogResponder.h"
@@ -60,4 +62,14 @@ class RemovalTest : public OffscreenTest {
   TempFolder drive_;
   DriveRoot root_{'c', drive_.Path()};
   TDialogResponder responder_;
+};
+
+// The same, with the remover's window shown.
+class FicheTest : public RemovalTest {
+ protected:
+  FicheTest() {
+    Application->CreateForm(fiche_);
+    fiche_->Show();
+  }
+  TFichePrincipale* fiche_ = nullptr;
 };

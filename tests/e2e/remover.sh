@@ -1,0 +1,79 @@
+#!/bin/bash
+# End to end: the real driver remover in an X window, driven by the mouse and the keyboard as a
+# person would. On Linux there is no registry and no drive c:, so the removal finds nothing and
+# says "Pilote effacé".
+#   remover.sh <program> [<folder for the screenshots>]
+set -euo pipefail
+
+program=$(realpath "$1")
+shots=${2:-$(mktemp -d)}
+mkdir -p "$shots"
+
+# Run ourselves again inside a private X server.
+if [ -z "${REMOVER_E2E_INSIDE:-}" ]; then
+  exec env REMOVER_E2E_INSIDE=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" "$shots"
+fi
+
+title=$(basename "$program")
+title=${title%.*}
+pid=
+
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$shots/failure.png" || true
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  exit 1
+}
+
+# The id of the window whose title is exactly $1, waiting up to 10 s for it.
+window() {
+  timeout 10 xdotool search --sync --name "^$1\$" | head -n 1 || fail "no window \"$1\""
+}
+
+# Waits up to 10 s for the program to end; fails if it does not, or not with 0.
+expect_exit() {
+  for _ in $(seq 50); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" || fail "the program ended with $?"
+      pid=
+      return
+    fi
+    sleep 0.2
+  done
+  fail "the program is still running after $1"
+}
+
+# Starts the program, clicks its button and answers the confirmation with key $1.
+start_and_confirm() {
+  "$program" &
+  pid=$!
+  main=$(window " Effacement du pilote ORVEX-PCI")
+  xdotool windowfocus --sync "$main"
+  sleep 0.5  # the first frame
+  import -window root "$shots/$2-window.png"
+  # The button's centre: it lies at 32, 152, 241 x 41 in the client area.
+  xdotool mousemove --window "$main" 152 172 click 1
+  confirmation=$(window "Confirmation")
+  xdotool windowfocus --sync "$confirmation"
+  sleep 0.5
+  import -window root "$shots/$2-confirmation.png"
+  xdotool key "$1"
+}
+
+# "&Oui" (the default button, Enter) removes, says "Pilote effacé" under the program's title, and
+# only once that box is answered does the program end.
+start_and_confirm Return oui
+box=$(window "$title")
+xdotool windowfocus --sync "$box"
+sleep 0.5
+import -window root "$shots/oui-message.png"
+kill -0 "$pid" 2>/dev/null || fail "the program ended before its message was answered"
+[ -z "$(xdotool search --name '^Erreur$' || true)" ] || fail "an error box appeared"
+xdotool key Return
+expect_exit "\"Pilote effacé\" was answered"
+
+# "&Non" (Escape) ends the program with no further box.
+start_and_confirm Escape non
+expect_exit "the confirmation was answered \"Non\""
+
+echo "PASS: screenshots in $shots"
