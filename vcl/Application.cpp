@@ -20,6 +20,11 @@ const TStrings& TScreen::Fonts() {
   return *fonts_;
 }
 
+void TScreen::SetFonts(const std::vector<std::string>& families) {
+  fonts_ = std::make_unique<TStringList>();
+  fonts_->Assign(families);
+}
+
 void TScreen::RemoveForm(TForm* form) {
   std::erase(forms_, form);
 }

@@ -16,6 +16,8 @@ class TScreen {
  public:
   // Installed font families, read once.
   const TStrings& Fonts();
+  // A test seam: the font families a test pretends are installed.
+  void SetFonts(const std::vector<std::string>& families);
   const std::vector<TForm*>& Forms() const { return forms_; }
   void AddForm(TForm* form) { forms_.push_back(form); }
   void RemoveForm(TForm* form);

@@ -237,13 +237,12 @@ void TForm::HostPaint(backend::Painter& painter, const backend::Rect& dirty) {
   Guarded([&] { PaintTree(painter, {0, 0}, dirty.Intersect(ClientRect())); });
 }
 
-TControl* TForm::HitTest(int x, int y) {
+TControl* TForm::HitTest(int x, int y, bool allowDisabled) {
   if (!ClientRect().Contains(x, y)) return nullptr;
-  return ControlAtPos(x, y);
+  return ControlAtPos(x, y, allowDisabled);
 }
 
 void TForm::UpdateHover(TControl* under) {
-  if (under && !under->Enabled()) under = nullptr;  // a disabled control hears nothing
   if (under == hover_) return;
   TControl* left = hover_;
   hover_ = under;
@@ -253,8 +252,8 @@ void TForm::UpdateHover(TControl* under) {
 
 void TForm::HostMouseMove(int x, int y, unsigned shift) {
   Guarded([&] {
+    UpdateHover(HitTest(x, y, true));
     TControl* under = HitTest(x, y);
-    UpdateHover(under);
     TControl* target = capture_ ? capture_ : under;
     TCursor cursor = crDefault;
     for (TControl* c = under; c && cursor == crDefault; c = c->Parent()) cursor = c->Cursor();
@@ -275,8 +274,8 @@ void TForm::HostMouseButton(backend::MouseButton button, bool down, int x, int y
                                                                  : mbMiddle;
   Guarded([&] {
     if (down) {
+      UpdateHover(HitTest(x, y, true));
       TControl* hit = HitTest(x, y);
-      UpdateHover(hit);
       if (!hit || !hit->Enabled()) return;
       if (auto* w = dynamic_cast<TWinControl*>(hit); w && w->TabStop()) w->SetFocus();
       if (hit->ControlStyle() & csCaptureMouse) capture_ = hit;
@@ -295,7 +294,7 @@ void TForm::HostMouseButton(backend::MouseButton button, bool down, int x, int y
     clickPending_ = false;
     if (dispatching_) target->MouseUp(b, shift, lx, ly);
     dispatching_ = nullptr;
-    UpdateHover(HitTest(x, y));
+    UpdateHover(HitTest(x, y, true));
   });
 }
 

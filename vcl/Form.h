@@ -85,7 +85,7 @@ class TForm : public TWinControl, public backend::WindowEvents {
   TRect ScreenClientRect() const;
   void CreateHost();
   void UpdateHover(TControl* under);
-  TControl* HitTest(int x, int y);
+  TControl* HitTest(int x, int y, bool allowDisabled = false);
   bool DeliverDialogKey(int key, TShiftState shift);
   void FocusNext(bool backwards);
   template <class F>

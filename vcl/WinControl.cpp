@@ -129,16 +129,16 @@ void TWinControl::AlignControl(TControl* trigger) {
   aligning_ = false;
 }
 
-TControl* TWinControl::ControlAtPos(int x, int y) {
+TControl* TWinControl::ControlAtPos(int x, int y, bool allowDisabled) {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     TControl* c = *it;
     if (!c->IsWindowed() || !c->Visible() || !c->BoundsRect().Contains(x, y)) continue;
     if (!c->Enabled()) return c;
-    return static_cast<TWinControl*>(c)->ControlAtPos(x - c->Left(), y - c->Top());
+    return static_cast<TWinControl*>(c)->ControlAtPos(x - c->Left(), y - c->Top(), allowDisabled);
   }
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     TControl* c = *it;
-    if (c->IsWindowed() || !c->Visible() || !c->Enabled()) continue;
+    if (c->IsWindowed() || !c->Visible() || (!c->Enabled() && !allowDisabled)) continue;
     if (c->BoundsRect().Contains(x, y)) return c;
   }
   return this;

@@ -40,8 +40,8 @@ class TWinControl : public TControl {
 
   // The deepest visible control under (x, y), in this control's coordinates; disabled windowed
   // controls stop the search (they and their children take no input), disabled graphic ones
-  // let it fall through.
-  TControl* ControlAtPos(int x, int y);
+  // let it fall through unless allowDisabled (the mouse still enters and leaves them).
+  TControl* ControlAtPos(int x, int y, bool allowDisabled = false);
 
   // Paints this control and its children; origin is this control's corner on the surface.
   void PaintTree(backend::Painter& painter, TPoint origin, const backend::Rect& clip);

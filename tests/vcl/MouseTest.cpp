@@ -81,11 +81,12 @@ TEST_F(MouseTest, DisabledContainerLetsNothingInsideTakeClicksOrFocus) {
   a_->SetEnabled(false);
   ui::Press(*form_, 20, 20);
   ui::Release(*form_, 20, 20);
-  EXPECT_TRUE(log_.empty());
+  EXPECT_EQ(log_, std::vector<std::string>{"enter A"});  // it hears the mouse, nothing more
   a_->SetEnabled(true);
   ui::Press(*form_, 20, 20);
   ui::Release(*form_, 20, 20);
-  EXPECT_EQ(log_, (std::vector<std::string>{"enter C", "down C 5,5", "click C", "up C 5,5"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"enter A", "leave A", "enter C", "down C 5,5",
+                                            "click C", "up C 5,5"}));
 }
 
 TEST_F(MouseTest, LaterSiblingLiesAboveEarlierOne) {

@@ -1,0 +1,40 @@
+#include "Dib.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace backend::win32 {
+
+Dib::Dib(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width_;
+  info.bmiHeader.biHeight = -height_;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  dc_ = CreateCompatibleDC(nullptr);
+  if (!bitmap_ || !dc_) {
+    if (bitmap_) DeleteObject(bitmap_);
+    if (dc_) DeleteDC(dc_);
+    throw std::runtime_error("Cannot make a drawing surface of " + std::to_string(width_) + " x " +
+                             std::to_string(height_));
+  }
+  bits_ = static_cast<std::uint32_t*>(bits);
+  previous_ = SelectObject(dc_, bitmap_);
+}
+
+Dib::~Dib() {
+  SelectObject(dc_, previous_);
+  DeleteDC(dc_);
+  DeleteObject(bitmap_);
+}
+
+std::uint32_t* Dib::Row(int y) const {
+  GdiFlush();
+  return bits_ + static_cast<std::size_t>(y) * width_;
+}
+
+}  // namespace backend::win32

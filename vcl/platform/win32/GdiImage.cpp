@@ -1,0 +1,64 @@
+#include "GdiImage.h"
+
+#include "../Drawing.h"
+
+namespace backend::win32 {
+namespace {
+
+std::uint32_t Premultiplied(std::uint32_t argb) {
+  const std::uint32_t a = argb >> 24;
+  if (a == 255) return argb;
+  auto channel = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+  return (a << 24) | (channel((argb >> 16) & 0xFF) << 16) | (channel((argb >> 8) & 0xFF) << 8) |
+         channel(argb & 0xFF);
+}
+
+// The source pixel whose centre is nearest the destination pixel's: each source pixel covers
+// whole destination pixels, so masked edges stay hard, as the system's own stretch keeps them.
+int Nearest(int to, int toSize, int fromSize) {
+  return static_cast<int>((2 * static_cast<long long>(to) + 1) * fromSize / (2LL * toSize));
+}
+
+}  // namespace
+
+const GdiImage::Prepared& GdiImage::PreparedFor(Size size, std::optional<Rgb> transparent) const {
+  if (prepared_.dib && prepared_.size == size && prepared_.transparent == transparent)
+    return prepared_;
+  auto dib = std::make_unique<Dib>(size.cx, size.cy);
+  const std::uint32_t key = transparent ? 0xFF000000u | *transparent : 0;
+  bool opaque = true;
+  for (int y = 0; y < size.cy; ++y) {
+    std::uint32_t* row = dib->Row(y);
+    const int fromY = Nearest(y, size.cy, pixels_.height);
+    for (int x = 0; x < size.cx; ++x) {
+      std::uint32_t p = pixels_.At(Nearest(x, size.cx, pixels_.width), fromY);
+      if (transparent && p == key) p = 0;
+      opaque = opaque && (p >> 24) == 255;
+      row[x] = Premultiplied(p);
+    }
+  }
+  prepared_ = {size, transparent, std::move(dib), opaque};
+  return prepared_;
+}
+
+void GdiImage::Draw(HDC dc, const Rect& dst, std::optional<Rgb> transparent) const {
+  const Prepared& prepared = PreparedFor({dst.Width(), dst.Height()}, transparent);
+  const HDC from = prepared.dib->Dc();
+  if (prepared.opaque) {
+    BitBlt(dc, dst.left, dst.top, dst.Width(), dst.Height(), from, 0, 0, SRCCOPY);
+    return;
+  }
+  const BLENDFUNCTION over{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  AlphaBlend(dc, dst.left, dst.top, dst.Width(), dst.Height(), from, 0, 0, dst.Width(),
+             dst.Height(), over);
+}
+
+}  // namespace backend::win32
+
+namespace backend {
+
+std::shared_ptr<NativeImage> CreateNativeImage(const Pixels& pixels) {
+  return std::make_shared<win32::GdiImage>(pixels);
+}
+
+}  // namespace backend

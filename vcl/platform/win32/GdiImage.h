@@ -1,0 +1,33 @@
+#pragma once
+// The native form of a picture on this platform: its pixels, and the copy last drawn, prepared at
+// the size and with the transparent colour drawing asked for, so that repeated frames reuse it.
+
+#include <memory>
+#include <optional>
+
+#include "../Painter.h"
+#include "Dib.h"
+
+namespace backend::win32 {
+
+class GdiImage : public NativeImage {
+ public:
+  explicit GdiImage(const Pixels& pixels) : pixels_(pixels) {}
+  int Width() const override { return pixels_.Empty() ? 0 : pixels_.width; }
+  int Height() const override { return pixels_.Empty() ? 0 : pixels_.height; }
+  void Draw(HDC dc, const Rect& dst, std::optional<Rgb> transparent) const;
+
+ private:
+  struct Prepared {
+    Size size;
+    std::optional<Rgb> transparent;
+    std::unique_ptr<Dib> dib;  // premultiplied, as AlphaBlend wants it
+    bool opaque = true;
+  };
+  const Prepared& PreparedFor(Size size, std::optional<Rgb> transparent) const;
+
+  Pixels pixels_;  // straight alpha
+  mutable Prepared prepared_;
+};
+
+}  // namespace backend::win32

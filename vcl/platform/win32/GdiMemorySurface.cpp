@@ -1,0 +1,38 @@
+#include <algorithm>
+
+#include "../Drawing.h"
+#include "Dib.h"
+#include "GdiPainter.h"
+
+namespace backend {
+namespace {
+
+// Opaque like a window's surface: GDI leaves the alpha bytes alone, so they are not read back.
+class GdiMemorySurface : public MemorySurface {
+ public:
+  GdiMemorySurface(int width, int height)
+      : size_{std::max(width, 0), std::max(height, 0)}, dib_(width, height), painter_(dib_.Dc()) {}
+  Painter& GetPainter() override { return painter_; }
+  Pixels Read() const override {
+    Pixels pixels(size_.cx, size_.cy);
+    for (int y = 0; y < size_.cy; ++y) {
+      const std::uint32_t* row = dib_.Row(y);
+      for (int x = 0; x < size_.cx; ++x) pixels.At(x, y) = row[x] | 0xFF000000u;
+    }
+    return pixels;
+  }
+  Size GetSize() const override { return size_; }
+
+ private:
+  Size size_;
+  win32::Dib dib_;
+  win32::GdiPainter painter_;
+};
+
+}  // namespace
+
+std::unique_ptr<MemorySurface> CreateMemorySurface(int width, int height) {
+  return std::make_unique<GdiMemorySurface>(width, height);
+}
+
+}  // namespace backend

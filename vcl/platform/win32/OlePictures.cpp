@@ -1,0 +1,184 @@
+// Pictures through the system's OLE picture loader. The loader guesses the kind from the content
+// and reads past a truncated file's end, so each kind's framing is checked before, and the kind
+// the loader found must be the one asked for.
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "../PictureDecoder.h"
+#include "../posix/PictureHeaders.h"
+#include "Dib.h"
+#include "JpegFrame.h"
+#include "WinApi.h"
+#include "WinText.h"
+
+namespace backend {
+namespace {
+
+struct Releaser {
+  void operator()(IUnknown* object) const { object->Release(); }
+};
+template <class T>
+using ComPtr = std::unique_ptr<T, Releaser>;
+
+ComPtr<IPicture> LoadPicture(const unsigned char* data, std::size_t size, SHORT wantedType) {
+  win32::EnsureCom();
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+  if (!memory) return nullptr;
+  std::memcpy(GlobalLock(memory), data, size);
+  GlobalUnlock(memory);
+  IStream* rawStream = nullptr;
+  if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &rawStream))) {
+    GlobalFree(memory);
+    return nullptr;
+  }
+  const ComPtr<IStream> stream(rawStream);
+  void* rawPicture = nullptr;
+  if (FAILED(
+          OleLoadPicture(stream.get(), static_cast<LONG>(size), FALSE, IID_IPicture, &rawPicture)))
+    return nullptr;
+  ComPtr<IPicture> picture(static_cast<IPicture*>(rawPicture));
+  SHORT type = PICTYPE_UNINITIALIZED;
+  if (FAILED(picture->get_Type(&type)) || type != wantedType) return nullptr;
+  return picture;
+}
+
+OLE_HANDLE Handle(IPicture& picture) {
+  OLE_HANDLE handle = 0;
+  return SUCCEEDED(picture.get_Handle(&handle)) ? handle : 0;
+}
+
+HGDIOBJ HandleOf(IPicture& picture) {
+  return reinterpret_cast<HGDIOBJ>(static_cast<std::uintptr_t>(Handle(picture)));
+}
+
+std::optional<Pixels> BitmapPixels(HBITMAP bitmap) {
+  BITMAP header{};
+  if (!bitmap || !GetObjectW(bitmap, sizeof header, &header) || header.bmWidth <= 0 ||
+      header.bmHeight <= 0 || header.bmWidth > posix::kMaxPictureSide ||
+      header.bmHeight > posix::kMaxPictureSide)
+    return std::nullopt;
+  Pixels pixels(header.bmWidth, header.bmHeight);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = pixels.width;
+  info.bmiHeader.biHeight = -pixels.height;  // top-down, as Pixels
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const int rows = GetDIBits(dc, bitmap, 0, static_cast<UINT>(pixels.height), pixels.argb.data(),
+                             &info, DIB_RGB_COLORS);
+  DeleteDC(dc);
+  if (rows != pixels.height) return std::nullopt;
+  for (std::uint32_t& p : pixels.argb) p |= 0xFF000000u;
+  return pixels;
+}
+
+// What draw puts on a transparent surface, worked out from what it paints over black and over
+// white: where both agree the picture is opaque, where they differ by the whole range it left the
+// surface alone.
+Pixels Rendered(Size size, const std::function<void(HDC)>& draw) {
+  win32::Dib black(size.cx, size.cy), white(size.cx, size.cy);
+  PatBlt(white.Dc(), 0, 0, size.cx, size.cy, WHITENESS);
+  draw(black.Dc());
+  draw(white.Dc());
+  Pixels pixels(size.cx, size.cy);
+  for (int y = 0; y < size.cy; ++y) {
+    const std::uint32_t* onBlack = black.Row(y);
+    const std::uint32_t* onWhite = white.Row(y);
+    for (int x = 0; x < size.cx; ++x) {
+      std::uint32_t spread = 0;
+      for (int shift : {16, 8, 0}) {
+        const std::uint32_t b = (onBlack[x] >> shift) & 0xFF, w = (onWhite[x] >> shift) & 0xFF;
+        spread = std::max(spread, w > b ? w - b : 0);
+      }
+      const std::uint32_t alpha = 255 - spread;
+      std::uint32_t p = alpha << 24;
+      for (int shift : {16, 8, 0}) {
+        const std::uint32_t b = (onBlack[x] >> shift) & 0xFF;
+        if (alpha) p |= std::min<std::uint32_t>(255, (b * 255 + alpha / 2) / alpha) << shift;
+      }
+      pixels.At(x, y) = p;
+    }
+  }
+  return pixels;
+}
+
+std::optional<Pixels> IconPixels(HICON icon) {
+  ICONINFO parts{};
+  if (!icon || !GetIconInfo(icon, &parts)) return std::nullopt;
+  BITMAP mask{};
+  GetObjectW(parts.hbmMask, sizeof mask, &mask);
+  // A monochrome icon keeps its image under its mask, in a bitmap twice as high.
+  const Size size{mask.bmWidth, parts.hbmColor ? mask.bmHeight : mask.bmHeight / 2};
+  if (parts.hbmColor) DeleteObject(parts.hbmColor);
+  DeleteObject(parts.hbmMask);
+  if (size.cx <= 0 || size.cy <= 0) return std::nullopt;
+  return Rendered(
+      size, [&](HDC dc) { DrawIconEx(dc, 0, 0, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL); });
+}
+
+// The placeable header's frame, in the metafile's own units.
+RECT PlaceableFrame(const unsigned char* data) {
+  auto s16 = [data](int at) {
+    return static_cast<LONG>(static_cast<std::int16_t>(data[at] | (data[at + 1] << 8)));
+  };
+  return {s16(6), s16(8), s16(10), s16(12)};
+}
+
+Pixels MetafilePixels(HMETAFILE metafile, const RECT& frame, Size size) {
+  return Rendered(size, [&](HDC dc) {
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowOrgEx(dc, frame.left, frame.top, nullptr);
+    SetWindowExtEx(dc, frame.right - frame.left, frame.bottom - frame.top, nullptr);
+    SetViewportExtEx(dc, size.cx, size.cy, nullptr);
+    PlayMetaFile(dc, metafile);
+  });
+}
+
+Pixels EnhancedMetafilePixels(HENHMETAFILE metafile, Size size) {
+  return Rendered(size, [&](HDC dc) {
+    const RECT area{0, 0, size.cx, size.cy};
+    PlayEnhMetaFile(dc, metafile, &area);
+  });
+}
+
+}  // namespace
+
+std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size, PictureKind kind) {
+  if (size == 0) return std::nullopt;
+  switch (kind) {
+    case PictureKind::Bitmap:
+    case PictureKind::Jpeg: {
+      const bool complete = kind == PictureKind::Bitmap ? posix::BitmapComplete(data, size)
+                                                        : win32::JpegComplete(data, size);
+      const auto picture = complete ? LoadPicture(data, size, PICTYPE_BITMAP) : nullptr;
+      if (!picture) return std::nullopt;
+      return BitmapPixels(static_cast<HBITMAP>(HandleOf(*picture)));
+    }
+    case PictureKind::Icon: {
+      const auto picture = LoadPicture(data, size, PICTYPE_ICON);
+      if (!picture) return std::nullopt;
+      return IconPixels(static_cast<HICON>(HandleOf(*picture)));
+    }
+    case PictureKind::Metafile: {
+      const std::optional<Size> natural = posix::PlaceableWmfSize(data, size);
+      const auto picture = natural ? LoadPicture(data, size, PICTYPE_METAFILE) : nullptr;
+      if (!picture) return std::nullopt;
+      return MetafilePixels(static_cast<HMETAFILE>(HandleOf(*picture)), PlaceableFrame(data),
+                            *natural);
+    }
+    case PictureKind::EnhancedMetafile: {
+      const std::optional<Size> natural = posix::EmfSize(data, size);
+      const auto picture = natural ? LoadPicture(data, size, PICTYPE_ENHMETAFILE) : nullptr;
+      if (!picture) return std::nullopt;
+      return EnhancedMetafilePixels(static_cast<HENHMETAFILE>(HandleOf(*picture)), *natural);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace backend

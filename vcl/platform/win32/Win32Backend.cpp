@@ -1,0 +1,56 @@
+#include "Win32Backend.h"
+
+#include "Win32Host.h"
+#include "WinApi.h"
+
+namespace backend::win32 {
+namespace {
+
+void Dispatch(const MSG& message) {
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+}  // namespace
+
+std::unique_ptr<WindowHost> Win32Backend::CreateHost(WindowEvents& events,
+                                                     const WindowStyle& style) {
+  return std::make_unique<Win32Host>(events, style);
+}
+
+Rect Win32Backend::WorkArea() {
+  RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  return {area.left, area.top, area.right, area.bottom};
+}
+
+// A maximised window's side and bottom borders lie outside the work area; its caption stays in.
+Size Win32Backend::MaximizedClientSize(const WindowStyle& style) {
+  const Rect work = WorkArea();
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, WindowStyleOf(style), FALSE, 0);
+  const int caption = -frame.top - frame.bottom;
+  return {work.Width(), work.Height() - caption};
+}
+
+void Win32Backend::ProcessMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) Dispatch(message);
+}
+
+void Win32Backend::WaitMessage() {
+  // Sleeps until something comes; a paint comes too, once nothing else waits.
+  MSG message;
+  if (GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
+  ProcessMessages();
+}
+
+}  // namespace backend::win32
+
+namespace backend {
+
+std::unique_ptr<Backend> CreateNativeBackend() {
+  return std::make_unique<win32::Win32Backend>();
+}
+
+}  // namespace backend

@@ -1,0 +1,248 @@
+#include "Win32Host.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "Win32Input.h"
+#include "WinApi.h"
+#include "WinText.h"
+
+namespace backend::win32 {
+namespace {
+
+LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* host = reinterpret_cast<Win32Host*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return host ? host->OnMessage(window, message, wParam, lParam)
+              : DefWindowProcW(window, message, wParam, lParam);
+}
+
+const wchar_t* FormWindowClass() {
+  static const wchar_t* const name = [] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    // A size change repaints the whole window: the controls are laid out again.
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = FormWindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    // The program's own icon, when its resources have one.
+    windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
+    windowClass.lpszClassName = L"VclForm";
+    if (!RegisterClassExW(&windowClass))
+      throw std::runtime_error("Cannot register the window class: " + ErrorText(GetLastError()));
+    return windowClass.lpszClassName;
+  }();
+  return name;
+}
+
+// The parts of the region, or the rectangle around them when there are many small ones.
+std::vector<Rect> RegionRects(HRGN region) {
+  constexpr DWORD kMaxRects = 8;
+  RECT box;
+  if (GetRgnBox(region, &box) == NULLREGION) return {};
+  const DWORD bytes = GetRegionData(region, 0, nullptr);
+  std::vector<char> buffer(bytes);
+  auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
+  if (bytes == 0 || !GetRegionData(region, bytes, data) || data->rdh.nCount > kMaxRects)
+    return {{box.left, box.top, box.right, box.bottom}};
+  std::vector<Rect> rects;
+  const auto* parts = reinterpret_cast<const RECT*>(data->Buffer);
+  for (DWORD i = 0; i < data->rdh.nCount; ++i)
+    rects.push_back({parts[i].left, parts[i].top, parts[i].right, parts[i].bottom});
+  return rects;
+}
+
+}  // namespace
+
+DWORD WindowStyleOf(const WindowStyle& style) {
+  DWORD bits = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
+  if (style.sizeable) bits |= WS_THICKFRAME;
+  if (style.systemMenu) bits |= WS_SYSMENU;
+  if (style.minimizeBox) bits |= WS_MINIMIZEBOX;
+  if (style.maximizeBox) bits |= WS_MAXIMIZEBOX;
+  return bits;
+}
+
+Win32Host::Win32Host(WindowEvents& events, const WindowStyle& style)
+    : events_(events), style_(WindowStyleOf(style)), cursor_(LoadCursorW(nullptr, IDC_ARROW)) {
+  // A modal form stays above the form it was opened from, and out of the task bar.
+  const HWND owner = style.modal ? GetActiveWindow() : nullptr;
+  window_ = CreateWindowExW(exStyle_, FormWindowClass(), L"", style_, CW_USEDEFAULT, CW_USEDEFAULT,
+                            320, 240, owner, nullptr, GetModuleHandleW(nullptr), this);
+  if (!window_) throw std::runtime_error("Cannot create a window: " + ErrorText(GetLastError()));
+  created_ = true;
+}
+
+Win32Host::~Win32Host() {
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+  DestroyWindow(window_);
+  if (icon_) DestroyIcon(icon_);
+}
+
+void Win32Host::SetCaption(const std::string& caption) {
+  SetWindowTextW(window_, Wide(caption).c_str());
+}
+
+void Win32Host::SetCursor(Cursor cursor) {
+  const wchar_t* shapes[] = {IDC_ARROW, IDC_HAND, IDC_IBEAM, IDC_WAIT};
+  cursor_ = LoadCursorW(nullptr, shapes[static_cast<int>(cursor)]);
+  POINT mouse;
+  if (GetCursorPos(&mouse) && WindowFromPoint(mouse) == window_) ::SetCursor(cursor_);
+}
+
+void Win32Host::SetIcon(const Pixels& icon) {
+  if (icon.Empty()) return;
+  Dib color(icon.width, icon.height);
+  for (int y = 0; y < icon.height; ++y)
+    std::copy_n(&icon.argb[static_cast<std::size_t>(y) * icon.width], icon.width, color.Row(y));
+  // The colour bitmap's alpha says what shows: the mask is all zeros.
+  const HBITMAP mask = CreateBitmap(icon.width, icon.height, 1, 1, nullptr);
+  ICONINFO parts{TRUE, 0, 0, mask, color.Bitmap()};
+  const HICON made = CreateIconIndirect(&parts);
+  DeleteObject(mask);
+  if (!made) return;
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(made));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(made));
+  if (icon_) DestroyIcon(icon_);
+  icon_ = made;
+}
+
+void Win32Host::SetClientBounds(const Rect& screenRect) {
+  // A maximised window keeps the place Windows gave it.
+  if (IsZoomed(window_)) return;
+  RECT frame{screenRect.left, screenRect.top, screenRect.right, screenRect.bottom};
+  AdjustWindowRectEx(&frame, style_, FALSE, exStyle_);
+  size_ = {screenRect.Width(), screenRect.Height()};  // what the form asks for is no news to it
+  SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left,
+               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Size Win32Host::ClientSize() const {
+  RECT client;
+  GetClientRect(window_, &client);
+  return {client.right, client.bottom};
+}
+
+void Win32Host::Show(bool maximized) {
+  ShowWindow(window_, maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+}
+
+void Win32Host::Hide() {
+  ShowWindow(window_, SW_HIDE);
+}
+
+void Win32Host::SetEnabled(bool enabled) {
+  EnableWindow(window_, enabled);
+  // Back from a modal form: Windows gave the activation away when that form was hidden while
+  // this one was disabled.
+  if (enabled && IsWindowVisible(window_) && !GetActiveWindow()) SetActiveWindow(window_);
+}
+
+void Win32Host::Invalidate(const Rect& r) {
+  const RECT area{r.left, r.top, r.right, r.bottom};
+  InvalidateRect(window_, &area, FALSE);
+}
+
+void Win32Host::Update() {
+  UpdateWindow(window_);
+}
+
+Dib& Win32Host::BackBuffer() {
+  const Size client = ClientSize();
+  if (!backBuffer_ || backBuffer_->Width() < client.cx || backBuffer_->Height() < client.cy)
+    backBuffer_ = std::make_unique<Dib>(client.cx, client.cy);
+  return *backBuffer_;
+}
+
+Painter& Win32Host::BeginDirect() {
+  directPainter_.reset();
+  return directPainter_.emplace(BackBuffer().Dc());
+}
+
+void Win32Host::EndDirect(const Rect& touched) {
+  directPainter_.reset();
+  if (!IsWindowVisible(window_) || !backBuffer_) return;
+  const HDC dc = GetDC(window_);
+  BitBlt(dc, touched.left, touched.top, touched.Width(), touched.Height(), backBuffer_->Dc(),
+         touched.left, touched.top, SRCCOPY);
+  ReleaseDC(window_, dc);
+}
+
+void Win32Host::Paint() {
+  const HRGN region = CreateRectRgn(0, 0, 0, 0);
+  GetUpdateRgn(window_, region, FALSE);
+  const std::vector<Rect> rects = RegionRects(region);
+  DeleteObject(region);
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(window_, &paint);
+  Dib& buffer = BackBuffer();
+  for (const Rect& r : rects) {
+    GdiPainter painter(buffer.Dc(), r);
+    events_.HostPaint(painter, r);
+  }
+  for (const Rect& r : rects)
+    BitBlt(dc, r.left, r.top, r.Width(), r.Height(), buffer.Dc(), r.left, r.top, SRCCOPY);
+  EndPaint(window_, &paint);
+}
+
+LRESULT Win32Host::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+  if (const auto input = MouseButtonOf(message)) {
+    // The window that took a press keeps the mouse until every button is up.
+    if (input->down)
+      SetCapture(window);
+    else if (!(ShiftState() & (kLeft | kRight | kMiddle)))
+      ReleaseCapture();
+    events_.HostMouseButton(input->button, input->down, x, y, ShiftState());
+    return 0;
+  }
+  switch (message) {
+    case WM_MOUSEMOVE:
+      if (!tracking_) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+        tracking_ = TrackMouseEvent(&track);
+      }
+      events_.HostMouseMove(x, y, ShiftState());
+      return 0;
+    case WM_MOUSELEAVE:
+      tracking_ = false;
+      events_.HostMouseLeave();
+      return 0;
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) != HTCLIENT) break;
+      ::SetCursor(cursor_);
+      return TRUE;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+      events_.HostKey(static_cast<int>(wParam), message == WM_KEYDOWN, ShiftState());
+      return 0;
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+      // The form hears Alt and F10 too; the system then does its part (Alt+F4 closes).
+      events_.HostKey(static_cast<int>(wParam), message == WM_SYSKEYDOWN, ShiftState());
+      return IsWindow(window) ? DefWindowProcW(window, message, wParam, lParam) : 0;
+    case WM_SIZE: {
+      const Size size{LOWORD(lParam), HIWORD(lParam)};
+      if (wParam == SIZE_MINIMIZED || size == size_) return 0;
+      size_ = size;
+      if (created_) events_.HostResized(size.cx, size.cy);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;  // every pixel is painted from the back buffer
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_CLOSE:
+      events_.HostCloseRequested();
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace backend::win32

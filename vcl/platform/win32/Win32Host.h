@@ -1,0 +1,58 @@
+#pragma once
+// A form's window: one Win32 window painted through a back buffer, so that a repaint of part of
+// it never shows half-drawn controls.
+
+#include <memory>
+#include <optional>
+
+#include "../Backend.h"
+#include "Dib.h"
+#include "GdiPainter.h"
+#include "WinApi.h"
+
+namespace backend::win32 {
+
+class Win32Host : public WindowHost {
+ public:
+  Win32Host(WindowEvents& events, const WindowStyle& style);
+  ~Win32Host() override;
+  Win32Host(const Win32Host&) = delete;
+  Win32Host& operator=(const Win32Host&) = delete;
+
+  void SetCaption(const std::string& caption) override;
+  void SetCursor(Cursor cursor) override;
+  void SetIcon(const Pixels& icon) override;
+  void SetClientBounds(const Rect& screenRect) override;
+  Size ClientSize() const override;
+  void Show(bool maximized) override;
+  void Hide() override;
+  void SetEnabled(bool enabled) override;
+  void Invalidate(const Rect& r) override;
+  void Update() override;
+  Painter& BeginDirect() override;
+  void EndDirect(const Rect& touched) override;
+
+  HWND Window() const { return window_; }
+  // The window's messages, from its creation on. The form's handlers may destroy this host (a
+  // click that closes the form): nothing of it is touched after a handler is called.
+  LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  Dib& BackBuffer();
+  void Paint();
+
+  WindowEvents& events_;
+  DWORD style_ = 0, exStyle_ = 0;
+  HWND window_ = nullptr;
+  HICON icon_ = nullptr;
+  HCURSOR cursor_ = nullptr;
+  Size size_;  // the client size the form knows
+  bool created_ = false, tracking_ = false;
+  std::unique_ptr<Dib> backBuffer_;
+  std::optional<GdiPainter> directPainter_;
+};
+
+// Styles of the window of a form, as Windows draws its frame.
+DWORD WindowStyleOf(const WindowStyle& style);
+
+}  // namespace backend::win32

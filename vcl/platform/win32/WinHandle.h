@@ -1,0 +1,15 @@
+#pragma once
+// A kernel handle closed when it goes.
+
+#include <memory>
+
+#include "WinApi.h"
+
+namespace backend::win32 {
+
+struct HandleCloser {
+  void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using UniqueHandle = std::unique_ptr<void, HandleCloser>;
+
+}  // namespace backend::win32
