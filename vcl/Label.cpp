@@ -13,6 +13,11 @@ void TLabel::SetCaption(const std::string& v) {
   AdjustBounds();
 }
 
+void TLabel::SetBounds(int left, int top, int width, int height) {
+  TGraphicControl::SetBounds(left, top, width, height);
+  if (!adjusting_) AdjustBounds();
+}
+
 void TLabel::SetAutoSize(bool v) {
   autoSize_ = v;
   AdjustBounds();
@@ -39,20 +44,18 @@ void TLabel::FontChanged() {
 }
 
 void TLabel::AdjustBounds() {
-  if (!autoSize_) return;
+  if (!autoSize_ || adjusting_) return;
   TCanvas& c = *Canvas();
   c.Font.Assign(Font());
   const std::string text = ParseAccel(Caption()).text;
-  if (!wordWrap_) {
-    const backend::Size ext = c.TextExtent(text);
-    SetBounds(Left(), Top(), ext.cx, ext.cy);
-    return;
+  backend::Size size = c.TextExtent(text);
+  if (wordWrap_) {
+    const std::vector<std::string> lines = WrapText(c, text, Width());
+    size = {Width(), c.TextHeight("W") * static_cast<int>(lines.size())};
   }
-  const std::vector<std::string> lines = WrapText(c, text, Width());
-  int widest = 0;
-  for (const std::string& line : lines) widest = std::max(widest, c.TextWidth(line));
-  SetBounds(Left(), Top(), std::max(widest, Width()),
-            c.TextHeight("W") * static_cast<int>(lines.size()));
+  adjusting_ = true;
+  SetBounds(Left(), Top(), size.cx, size.cy);
+  adjusting_ = false;
 }
 
 void TLabel::Paint() {

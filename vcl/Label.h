@@ -6,6 +6,8 @@ class TLabel : public TGraphicControl {
  public:
   explicit TLabel(TComponent* owner);
   void SetCaption(const std::string& v) override;
+  // An auto-sized label keeps the size of its text whatever bounds it is given.
+  void SetBounds(int left, int top, int width, int height) override;
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool v);
   bool Transparent() const { return transparent_; }
@@ -22,5 +24,6 @@ class TLabel : public TGraphicControl {
  private:
   void AdjustBounds();
   bool autoSize_ = true, transparent_ = false, wordWrap_ = false;
+  bool adjusting_ = false;
   TAlignment alignment_ = taLeftJustify;
 };
