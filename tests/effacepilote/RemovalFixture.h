@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "effacepilote/ef_main.h"
-#include "services/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/Offscreen.h"
 #include "vcl/DialogResponder.h"
 #include "vcl/MemoryRegistry.h"

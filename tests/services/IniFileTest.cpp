@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "vcl/Ansi.h"
 #include "vcl/IniFile.h"
 #include "vcl/ProfileReader.h"

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "vcl/Shell.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "vcl/Exception.h"
 #include "vcl/SysUtils.h"
 
