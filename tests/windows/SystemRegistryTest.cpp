@@ -1,0 +1,127 @@
+// The registry store and TRegistry on the system's registry, in keys of their own.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vcl/Exception.h"
+#include "vcl/Registry.h"
+#include "vcl/platform/RegistryStore.h"
+#include "vcl/platform/win32/WinApi.h"
+#include "vcl/platform/win32/WinText.h"
+
+namespace {
+
+using backend::RegistryRoot;
+using backend::RegistryStatus;
+using backend::win32::Wide;
+
+class SystemRegistry : public testing::Test {
+ protected:
+  // A key of this process's own under the root, so that test programs running side by side
+  // never meet.
+  SystemRegistry()
+      : base_("Software\\VclTests\\" + std::to_string(GetCurrentProcessId()) + "-" +
+              testing::UnitTest::GetInstance()->current_test_info()->name()) {}
+  ~SystemRegistry() override {
+    RegDeleteTreeW(HKEY_CURRENT_USER, Wide(base_).c_str());
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, Wide(base_).c_str());
+  }
+
+  std::string Key(const std::string& relative) const { return base_ + "\\" + relative; }
+  // Whether the key is there, asked of the system directly.
+  static bool Present(HKEY root, const std::string& path) {
+    HKEY key;
+    if (RegOpenKeyExW(root, Wide(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+    RegCloseKey(key);
+    return true;
+  }
+
+  backend::RegistryStore& store_ = backend::SystemRegistry();
+  const std::string base_;
+};
+
+TEST_F(SystemRegistry, KeysMadeAreThereUnderTheirRoot) {
+  ASSERT_TRUE(store_.CreateKey(RegistryRoot::LocalMachine, Key("A\\B")).Ok());
+  EXPECT_TRUE(Present(HKEY_LOCAL_MACHINE, Key("A\\B")));
+  EXPECT_FALSE(Present(HKEY_CURRENT_USER, Key("A")));
+  EXPECT_TRUE(store_.KeyExists(RegistryRoot::LocalMachine, Key("a\\b")));
+  EXPECT_FALSE(store_.KeyExists(RegistryRoot::CurrentUser, Key("A")));
+  EXPECT_TRUE(store_.KeyExists(RegistryRoot::LocalMachine, ""));
+}
+
+TEST_F(SystemRegistry, SubkeysComeInTheRegistrysOrder) {
+  for (const char* name : {"b", "Été", "A", "c"})
+    ASSERT_TRUE(store_.CreateKey(RegistryRoot::CurrentUser, Key(name)).Ok());
+  std::vector<std::wstring> system;
+  HKEY key;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, Wide(base_).c_str(), 0, KEY_READ, &key),
+            ERROR_SUCCESS);
+  wchar_t name[256];
+  for (DWORD i = 0, length = 256;
+       RegEnumKeyExW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+       ++i, length = 256)
+    system.emplace_back(name, length);
+  RegCloseKey(key);
+  std::vector<std::string> expected;
+  for (const std::wstring& s : system) expected.push_back(backend::win32::Utf8(s));
+  EXPECT_EQ(store_.SubkeyNames(RegistryRoot::CurrentUser, base_), expected);
+  EXPECT_EQ(expected.size(), 4u);
+  EXPECT_TRUE(store_.SubkeyNames(RegistryRoot::CurrentUser, Key("absent")).empty());
+}
+
+TEST_F(SystemRegistry, AKeyWithSubkeysIsRefusedAndAnAbsentOneNotFound) {
+  ASSERT_TRUE(store_.CreateKey(RegistryRoot::CurrentUser, Key("Parent\\Child")).Ok());
+  const backend::RegistryResult refused =
+      store_.DeleteKey(RegistryRoot::CurrentUser, Key("Parent"));
+  EXPECT_EQ(refused.status, RegistryStatus::AccessDenied);
+  EXPECT_EQ(refused.message, "accès refusé");
+  EXPECT_TRUE(Present(HKEY_CURRENT_USER, Key("Parent\\Child")));
+  EXPECT_TRUE(store_.DeleteKey(RegistryRoot::CurrentUser, Key("Parent\\Child")).Ok());
+  EXPECT_TRUE(store_.DeleteKey(RegistryRoot::CurrentUser, Key("Parent")).Ok());
+  EXPECT_FALSE(Present(HKEY_CURRENT_USER, Key("Parent")));
+  EXPECT_EQ(store_.DeleteKey(RegistryRoot::CurrentUser, Key("Parent")).status,
+            RegistryStatus::NotFound);
+  EXPECT_EQ(store_.DeleteKey(RegistryRoot::CurrentUser, "").status, RegistryStatus::AccessDenied);
+}
+
+TEST_F(SystemRegistry, ValuesAreSetFoundAndDeletedOnce) {
+  const std::string key = Key("Values");
+  ASSERT_TRUE(store_.SetString(RegistryRoot::CurrentUser, key, "c:\\windows\\x.inf", "oui").Ok());
+  wchar_t data[16];
+  DWORD size = sizeof data;
+  ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, Wide(key).c_str(), L"c:\\windows\\x.inf", RRF_RT_REG_SZ,
+                         nullptr, data, &size),
+            ERROR_SUCCESS);
+  EXPECT_EQ(std::wstring(data), L"oui");
+  EXPECT_TRUE(store_.ValueExists(RegistryRoot::CurrentUser, key, "C:\\WINDOWS\\X.INF"));
+  EXPECT_TRUE(store_.DeleteValue(RegistryRoot::CurrentUser, key, "c:\\windows\\x.inf").Ok());
+  EXPECT_FALSE(store_.ValueExists(RegistryRoot::CurrentUser, key, "c:\\windows\\x.inf"));
+  EXPECT_EQ(store_.DeleteValue(RegistryRoot::CurrentUser, key, "c:\\windows\\x.inf").status,
+            RegistryStatus::NotFound);
+  EXPECT_EQ(store_.DeleteValue(RegistryRoot::CurrentUser, Key("Absent"), "x").status,
+            RegistryStatus::NotFound);
+}
+
+// TRegistry on the system's registry: a tree goes whole, its neighbours stay.
+TEST_F(SystemRegistry, DeleteKeyTakesTheWholeTreeAndOnlyIt) {
+  for (const char* path :
+       {"Enum\\PCI\\VEN_1556&DEV_2000&SUBSYS_1\\3&61AAA01&0&48\\Device Parameters",
+        "Enum\\PCI\\VEN_1556&DEV_2000&SUBSYS_1\\3&61AAA01&0&50", "Enum\\PCI\\VEN_8086&DEV_7110\\0"})
+    ASSERT_TRUE(store_.CreateKey(RegistryRoot::LocalMachine, Key(path)).Ok());
+  TRegistry registry;
+  registry.SetRootKey(RegistryRoot::LocalMachine);
+  ASSERT_TRUE(registry.OpenKey("\\" + Key("Enum\\PCI"), false));
+  EXPECT_TRUE(registry.DeleteKey("VEN_1556&DEV_2000&SUBSYS_1"));
+  EXPECT_FALSE(Present(HKEY_LOCAL_MACHINE, Key("Enum\\PCI\\VEN_1556&DEV_2000&SUBSYS_1")));
+  EXPECT_TRUE(Present(HKEY_LOCAL_MACHINE, Key("Enum\\PCI\\VEN_8086&DEV_7110\\0")));
+  EXPECT_FALSE(registry.DeleteKey("VEN_1556&DEV_2000&SUBSYS_1"));
+}
+
+TEST_F(SystemRegistry, NamesOutsideAsciiRoundTrip) {
+  ASSERT_TRUE(store_.CreateKey(RegistryRoot::CurrentUser, Key("Clé d'été")).Ok());
+  EXPECT_TRUE(Present(HKEY_CURRENT_USER, Key("Clé d'été")));
+  EXPECT_EQ(store_.SubkeyNames(RegistryRoot::CurrentUser, base_),
+            std::vector<std::string>{"Clé d'été"});
+}
+
+}  // namespace

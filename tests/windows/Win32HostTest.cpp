@@ -1,0 +1,238 @@
+// A form's Win32 window: its frame, its place, the messages it turns into the library's events,
+// and what it shows after a paint.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "vcl/platform/win32/Dib.h"
+#include "vcl/platform/win32/Win32Backend.h"
+#include "vcl/platform/win32/Win32Host.h"
+#include "vcl/platform/win32/WinApi.h"
+#include "vcl/platform/win32/WinText.h"
+
+namespace {
+
+using backend::Rect;
+using backend::win32::Win32Host;
+
+struct Event {
+  std::string kind;
+  int a = 0, b = 0, c = 0;
+  bool operator==(const Event&) const = default;
+};
+
+void PrintTo(const Event& e, std::ostream* os) {
+  *os << e.kind << "(" << e.a << "," << e.b << "," << e.c << ")";
+}
+
+class Recorder : public backend::WindowEvents {
+ public:
+  void HostPaint(backend::Painter& painter, const Rect& dirty) override {
+    painted.push_back(dirty);
+    painter.FillRect({-1000, -1000, 5000, 5000}, paintColor);  // the painter keeps to dirty
+  }
+  void HostMouseMove(int x, int y, unsigned) override { events.push_back({"move", x, y}); }
+  void HostMouseButton(backend::MouseButton button, bool down, int x, int y, unsigned) override {
+    events.push_back({down ? "down" : "up", static_cast<int>(button), x, y});
+    if (onButton) onButton();
+  }
+  void HostMouseLeave() override { events.push_back({"leave"}); }
+  void HostKey(int key, bool down, unsigned) override {
+    events.push_back({down ? "keydown" : "keyup", key});
+  }
+  void HostResized(int w, int h) override { events.push_back({"resized", w, h}); }
+  void HostCloseRequested() override { events.push_back({"close"}); }
+
+  std::vector<Event> events;
+  std::vector<Rect> painted;
+  backend::Rgb paintColor = 0xFF0000;
+  std::function<void()> onButton;
+};
+
+class Win32HostTest : public testing::Test {
+ protected:
+  std::unique_ptr<Win32Host> Make(const backend::WindowStyle& style = {}) {
+    auto host = backend_.CreateHost(recorder_, style);
+    return std::unique_ptr<Win32Host>(static_cast<Win32Host*>(host.release()));
+  }
+  // What the window's client area shows.
+  static backend::Pixels Shown(const Win32Host& host) {
+    RECT client;
+    GetClientRect(host.Window(), &client);
+    backend::win32::Dib copy(client.right, client.bottom);
+    const HDC dc = GetDC(host.Window());
+    BitBlt(copy.Dc(), 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    ReleaseDC(host.Window(), dc);
+    backend::Pixels pixels(client.right, client.bottom);
+    for (int y = 0; y < pixels.height; ++y)
+      for (int x = 0; x < pixels.width; ++x) pixels.At(x, y) = copy.Row(y)[x] & 0xFFFFFF;
+    return pixels;
+  }
+
+  backend::win32::Win32Backend backend_;
+  Recorder recorder_;
+};
+
+struct StyleCase {
+  const char* name;
+  backend::WindowStyle style;
+  DWORD present, absent;
+};
+
+class Win32HostStyle : public Win32HostTest, public testing::WithParamInterface<StyleCase> {};
+
+TEST_P(Win32HostStyle, FrameAndTitleButtonsFollowTheForm) {
+  const auto host = Make(GetParam().style);
+  const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(host->Window(), GWL_STYLE));
+  EXPECT_EQ(style & GetParam().present, GetParam().present);
+  EXPECT_EQ(style & GetParam().absent, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, Win32HostStyle,
+                         testing::Values(StyleCase{"Sizeable", {}, WS_OVERLAPPEDWINDOW, 0},
+                                         StyleCase{"SingleWithSystemMenuOnly",
+                                                   {false, true, false, false, false},
+                                                   WS_CAPTION | WS_SYSMENU,
+                                                   WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX},
+                                         StyleCase{"NoSystemMenu",
+                                                   {true, false, false, false, false},
+                                                   WS_CAPTION | WS_THICKFRAME,
+                                                   WS_SYSMENU}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Win32HostTest, TheClientAreaGoesWhereTheFormSaysAndThatIsNoNews) {
+  const auto host = Make({false, true, false, false, false});
+  host->SetClientBounds({100, 80, 409, 284});
+  POINT origin{0, 0};
+  ClientToScreen(host->Window(), &origin);
+  EXPECT_EQ(origin.x, 100);
+  EXPECT_EQ(origin.y, 80);
+  EXPECT_EQ(host->ClientSize(), (backend::Size{309, 204}));
+  EXPECT_TRUE(recorder_.events.empty());
+}
+
+TEST_F(Win32HostTest, MaximisedItHasTheClientSizeTheBackendForetold) {
+  const auto host = Make();
+  host->SetClientBounds({40, 69, 816, 588});
+  host->Show(true);
+  EXPECT_TRUE(IsZoomed(host->Window()));
+  const backend::Size size = backend_.MaximizedClientSize({});
+  EXPECT_EQ(host->ClientSize(), size);
+  EXPECT_EQ(recorder_.events, (std::vector<Event>{{"resized", size.cx, size.cy}}));
+  RECT work;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_EQ(backend_.WorkArea(), (Rect{work.left, work.top, work.right, work.bottom}));
+  EXPECT_EQ(size.cx, work.right - work.left);
+}
+
+TEST_F(Win32HostTest, MessagesBecomeTheLibrarysEvents) {
+  const auto host = Make();
+  const HWND window = host->Window();
+  SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(10, 20));
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(11, 21));
+  SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(-5, 22));  // held outside: negative
+  SendMessageW(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(1, 2));
+  SendMessageW(window, WM_MBUTTONUP, 0, MAKELPARAM(3, 4));
+  SendMessageW(window, WM_MOUSELEAVE, 0, 0);
+  SendMessageW(window, WM_KEYDOWN, VK_RETURN, 0);
+  SendMessageW(window, WM_KEYUP, VK_ESCAPE, 0);
+  SendMessageW(window, WM_SYSKEYDOWN, VK_MENU, 1 << 29);
+  SendMessageW(window, WM_SYSKEYUP, VK_F10, 1 << 29);
+  SendMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(recorder_.events, (std::vector<Event>{{"move", 10, 20},
+                                                  {"down", 0, 11, 21},
+                                                  {"up", 0, -5, 22},
+                                                  {"down", 1, 1, 2},
+                                                  {"up", 2, 3, 4},
+                                                  {"leave"},
+                                                  {"keydown", VK_RETURN},
+                                                  {"keyup", VK_ESCAPE},
+                                                  {"keydown", VK_MENU},
+                                                  {"keyup", VK_F10},
+                                                  {"close"}}));
+  EXPECT_TRUE(IsWindow(window));  // closing is the form's decision
+}
+
+TEST_F(Win32HostTest, ASizeTheUserMakesIsNews) {
+  const auto host = Make();
+  host->SetClientBounds({0, 0, 300, 200});
+  SetWindowPos(host->Window(), nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
+  RECT client;
+  GetClientRect(host->Window(), &client);
+  EXPECT_EQ(recorder_.events, (std::vector<Event>{{"resized", client.right, client.bottom}}));
+}
+
+TEST_F(Win32HostTest, APaintCoversWhatWasInvalidatedAndShowsIt) {
+  const auto host = Make();
+  host->SetClientBounds({0, 0, 60, 40});
+  host->Show(false);
+  recorder_.paintColor = 0x0000FF;
+  host->Invalidate({0, 0, 60, 40});
+  host->Update();
+  recorder_.painted.clear();
+  recorder_.paintColor = 0xFF0000;
+  host->Invalidate({10, 5, 20, 15});
+  host->Update();
+  ASSERT_EQ(recorder_.painted, std::vector<Rect>{(Rect{10, 5, 20, 15})});
+  const backend::Pixels shown = Shown(*host);
+  for (int y = 0; y < shown.height; ++y)
+    for (int x = 0; x < shown.width; ++x)
+      ASSERT_EQ(shown.At(x, y), (Rect{10, 5, 20, 15}.Contains(x, y) ? 0xFF0000u : 0x0000FFu))
+          << x << "," << y;
+}
+
+TEST_F(Win32HostTest, DirectDrawingShowsTheTouchedArea) {
+  const auto host = Make();
+  host->SetClientBounds({0, 0, 30, 30});
+  host->Show(false);
+  recorder_.paintColor = 0x000000;
+  host->Invalidate({0, 0, 30, 30});
+  host->Update();
+  host->BeginDirect().FillRect({5, 5, 8, 9}, 0x00FF00);
+  host->EndDirect({5, 5, 8, 9});
+  const backend::Pixels shown = Shown(*host);
+  EXPECT_EQ(shown.At(5, 5), 0x00FF00u);
+  EXPECT_EQ(shown.At(7, 8), 0x00FF00u);
+  EXPECT_EQ(shown.At(8, 8), 0x000000u);
+}
+
+TEST_F(Win32HostTest, CaptionCursorAndEnabledReachTheWindow) {
+  const auto host = Make();
+  host->SetCaption(" Effacement du pilote ORVEX-PCI é");
+  wchar_t title[64];
+  GetWindowTextW(host->Window(), title, 64);
+  EXPECT_EQ(std::wstring(title), L" Effacement du pilote ORVEX-PCI \u00E9");
+  host->SetCursor(backend::Cursor::Hand);
+  SendMessageW(host->Window(), WM_SETCURSOR, reinterpret_cast<WPARAM>(host->Window()),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+  host->SetEnabled(false);
+  EXPECT_FALSE(IsWindowEnabled(host->Window()));
+  host->SetEnabled(true);
+  EXPECT_TRUE(IsWindowEnabled(host->Window()));
+}
+
+TEST_F(Win32HostTest, AModalWindowIsOwnedByTheActiveOne) {
+  const auto main = Make();
+  main->Show(false);
+  SetActiveWindow(main->Window());
+  backend::WindowStyle modal;
+  modal.modal = true;
+  const auto dialog = Make(modal);
+  EXPECT_EQ(GetWindow(dialog->Window(), GW_OWNER), main->Window());
+  EXPECT_EQ(GetWindow(main->Window(), GW_OWNER), nullptr);
+}
+
+TEST_F(Win32HostTest, TheLoopHandlesWhatWasPostedAndAHandlerMayDestroyTheWindow) {
+  auto host = Make();
+  recorder_.onButton = [&] { host.reset(); };  // a click that closes its form
+  PostMessageW(host->Window(), WM_KEYDOWN, 'A', 0);
+  PostMessageW(host->Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+  backend_.WaitMessage();
+  backend_.ProcessMessages();
+  EXPECT_EQ(host, nullptr);
+  EXPECT_EQ(recorder_.events, (std::vector<Event>{{"keydown", 'A'}, {"down", 0, 1, 1}}));
+}
+
+}  // namespace
