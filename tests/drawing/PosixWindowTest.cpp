@@ -248,6 +248,11 @@ TEST_F(PosixWindow, UpdatePaintsOnlyTheInvalidatedArea) {
 TEST_F(PosixWindow, ADisabledWindowIgnoresInput) {
   auto host = ShowWindow();
   host->SetEnabled(false);
+  Settle();
+  // What arrived while the window was shown (the pointer may already be inside) is not the test.
+  events_.moves.clear();
+  events_.buttons.clear();
+  events_.keys.clear();
   Xdotool("mousemove 150 130 click 1 key a");
   Settle();
   EXPECT_TRUE(events_.moves.empty());

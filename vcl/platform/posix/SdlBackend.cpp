@@ -20,7 +20,8 @@ void Fail(const char* what) {
 SdlBackend::~SdlBackend() {
   if (!started_) return;
   for (SDL_Cursor* cursor : cursors_) SDL_FreeCursor(cursor);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The display connection stays open for the process: shutting SDL's video down and starting
+  // it again soon after fails now and then to reconnect.
 }
 
 void SdlBackend::StartVideo() {
@@ -33,7 +34,8 @@ void SdlBackend::StartVideo() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // SDL keeps the screen awake by default, as games want; a desktop program should not.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot start the display");
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    Fail("Cannot start the display");
   started_ = true;
   cursors_ = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW),
               SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND),
