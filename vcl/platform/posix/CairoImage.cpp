@@ -33,7 +33,9 @@ cairo_surface_t* CairoImage::Prepared(Size size, std::optional<Rgb> transparent)
   if (stretched_.surface && stretched_.size == size && stretched_.transparent == transparent)
     return stretched_.surface.get();
 
-  SurfacePtr scaled(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.cx, size.cy));
+  // An opaque picture stays opaque when scaled: its copy is drawn as cheaply as the original.
+  SurfacePtr scaled(
+      cairo_image_surface_create(cairo_image_surface_get_format(source), size.cx, size.cy));
   ContextPtr cr(cairo_create(scaled.get()));
   cairo_scale(cr.get(), static_cast<double>(size.cx) / Width(),
               static_cast<double>(size.cy) / Height());

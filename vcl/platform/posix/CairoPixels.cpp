@@ -1,5 +1,7 @@
 #include "CairoPixels.h"
 
+#include <algorithm>
+
 #include "../Drawing.h"
 
 namespace backend::posix {
@@ -19,7 +21,10 @@ std::uint32_t Premultiply(std::uint32_t argb) {
 SurfacePtr SurfaceFromPixels(const Pixels& pixels) {
   const int width = pixels.Empty() ? 0 : pixels.width;
   const int height = pixels.Empty() ? 0 : pixels.height;
-  SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  const bool opaque = std::all_of(pixels.argb.begin(), pixels.argb.end(),
+                                  [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
+  SurfacePtr surface(
+      cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, width, height));
   unsigned char* data = cairo_image_surface_get_data(surface.get());
   const int stride = cairo_image_surface_get_stride(surface.get());
   for (int y = 0; y < height; ++y) {

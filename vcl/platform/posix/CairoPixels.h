@@ -17,7 +17,8 @@ struct ContextDeleter {
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using ContextPtr = std::unique_ptr<cairo_t, ContextDeleter>;
 
-// A premultiplied ARGB32 copy of a straight-alpha picture.
+// A premultiplied ARGB32 copy of a straight-alpha picture; RGB24 when every pixel is opaque, so
+// that drawing it is a copy rather than a blend. Either way each word holds 0xAARRGGBB.
 SurfacePtr SurfaceFromPixels(const Pixels& pixels);
 
 // An opaque (RGB24) surface read back as 0xFFRRGGBB pixels.
