@@ -36,6 +36,12 @@ void StyleReturnButton(TAOLButton* b, const char* caption, int tag) {
   SetFontOf(b, "Arial", -11, clWhite, fsBold);
 }
 
+using Handler = void (TFicheInstall::*)(TObject*);
+
+TNotifyEvent Bind(TFicheInstall* form, Handler method) {
+  return [form, method](TObject* sender) { (form->*method)(sender); };
+}
+
 void StylePictureButton(TBoutonImage* b, const char* caption, const char* glyph) {
   b->SetCaption(caption);
   b->SetFlat(true);
@@ -79,8 +85,8 @@ TFicheInstall::TFicheInstall(TComponent* owner) : TForm(owner) {
   SetColor(clBtnFace);
   Font().SetName("MS Sans Serif");
   Font().SetHeight(-11);
-  OnCreate = [this](TObject* s) { FormCreate(s); };
-  OnResize = [this](TObject* s) { FormResize(s); };
+  OnCreate = Bind(this, &TFicheInstall::FormCreate);
+  OnResize = Bind(this, &TFicheInstall::FormResize);
 
   ClasseurInstall = Make<TPageControl>(this, this, "ClasseurInstall", 0, 0, 768, 492);
   ClasseurInstall->SetAlign(alClient);
@@ -103,7 +109,7 @@ void TFicheInstall::CreateHomePage() {
 
   BoutonQuitter = Make<TAOLButton>(this, PageAccueil, "BoutonQuitter", 260, 433, 173, 23);
   StyleReturnButton(BoutonQuitter, "Quitter", 90);
-  BoutonQuitter->OnClick = [this](TObject* s) { BoutonQuitterClick(s); };
+  BoutonQuitter->OnClick = Bind(this, &TFicheInstall::BoutonQuitterClick);
 
   URLLabel = Make<TURLLabel>(this, PageAccueil, "URLLabel", 88, 20, 52, 13);
   URLLabel->SetVisible(false);
@@ -113,23 +119,30 @@ void TFicheInstall::CreateHomePage() {
   URLLabel->SetDetectMouse(true);
   URLLabel->SetURLType(utCustom);
 
-  BoutonLogiciels = Make<TBoutonImage>(this, PageAccueil, "BoutonLogiciels", 280, 32, 125, 125);
-  StylePictureButton(BoutonLogiciels, "Logiciels", "glyph_logiciels");
-  BoutonLogiciels->OnClick = [this](TObject* s) { BoutonLogicielsClick(s); };
-  BoutonLogiciels->OnMouseEnter = [this](TObject* s) { BoutonLogicielsMouseEnter(s); };
-  BoutonLogiciels->OnMouseLeave = [this](TObject* s) { BoutonLogicielsMouseLeave(s); };
-
-  BoutonOrvexPCI = Make<TBoutonImage>(this, PageAccueil, "BoutonOrvexPCI", 544, 80, 125, 125);
-  StylePictureButton(BoutonOrvexPCI, "Orvex-PCI", "glyph_orvexpci");
-  BoutonOrvexPCI->OnClick = [this](TObject* s) { BoutonOrvexPCIClick(s); };
-  BoutonOrvexPCI->OnMouseEnter = [this](TObject* s) { BoutonOrvexPCIMouseEnter(s); };
-  BoutonOrvexPCI->OnMouseLeave = [this](TObject* s) { BoutonOrvexPCIMouseLeave(s); };
-
-  BoutonCatalogue = Make<TBoutonImage>(this, PageAccueil, "BoutonCatalogue", 48, 76, 125, 125);
-  StylePictureButton(BoutonCatalogue, "Catalogue", "glyph_catalogue");
-  BoutonCatalogue->OnClick = [this](TObject* s) { BoutonCatalogueClick(s); };
-  BoutonCatalogue->OnMouseEnter = [this](TObject* s) { BoutonCatalogueMouseEnter(s); };
-  BoutonCatalogue->OnMouseLeave = [this](TObject* s) { BoutonCatalogueMouseLeave(s); };
+  struct PictureButton {
+    TBoutonImage*& button;
+    const char *name, *caption, *glyph;
+    int left, top;
+    Handler click, enter, leave;
+  };
+  const PictureButton buttons[] = {
+      {BoutonLogiciels, "BoutonLogiciels", "Logiciels", "glyph_logiciels", 280, 32,
+       &TFicheInstall::BoutonLogicielsClick, &TFicheInstall::BoutonLogicielsMouseEnter,
+       &TFicheInstall::BoutonLogicielsMouseLeave},
+      {BoutonOrvexPCI, "BoutonOrvexPCI", "Orvex-PCI", "glyph_orvexpci", 544, 80,
+       &TFicheInstall::BoutonOrvexPCIClick, &TFicheInstall::BoutonOrvexPCIMouseEnter,
+       &TFicheInstall::BoutonOrvexPCIMouseLeave},
+      {BoutonCatalogue, "BoutonCatalogue", "Catalogue", "glyph_catalogue", 48, 76,
+       &TFicheInstall::BoutonCatalogueClick, &TFicheInstall::BoutonCatalogueMouseEnter,
+       &TFicheInstall::BoutonCatalogueMouseLeave},
+  };
+  for (const PictureButton& b : buttons) {
+    b.button = Make<TBoutonImage>(this, PageAccueil, b.name, b.left, b.top, 125, 125);
+    StylePictureButton(b.button, b.caption, b.glyph);
+    b.button->OnClick = Bind(this, b.click);
+    b.button->OnMouseEnter = Bind(this, b.enter);
+    b.button->OnMouseLeave = Bind(this, b.leave);
+  }
 }
 
 void TFicheInstall::CreateSoftwarePage() {
@@ -161,7 +174,7 @@ void TFicheInstall::CreateSoftwarePage() {
 
   PanelExempleNom = TemplateCell(this, PanelExemple, "PanelExempleNom", 101, 192, "Oscilia 2000");
   PanelExempleNom->Font().SetStyle(fsBold | fsUnderline);
-  PanelExempleNom->OnClick = [this](TObject* s) { OnClickLogiciel(s); };
+  PanelExempleNom->OnClick = Bind(this, &TFicheInstall::OnClickLogiciel);
   PanelExempleVersion = TemplateCell(this, PanelExemple, "PanelExempleVersion", 293, 108, "4.00");
   PanelExempleDate =
       TemplateCell(this, PanelExemple, "PanelExempleDate", 401, 181, "1 Septembre 2001");
@@ -169,7 +182,7 @@ void TFicheInstall::CreateSoftwarePage() {
   BoutonTerminerLogiciels =
       Make<TAOLButton>(this, PanelFondLogiciels, "BoutonTerminerLogiciels", 288, 372, 173, 23);
   StyleReturnButton(BoutonTerminerLogiciels, "Accueil", 90);
-  BoutonTerminerLogiciels->OnClick = [this](TObject* s) { BoutonTerminerClick(s); };
+  BoutonTerminerLogiciels->OnClick = Bind(this, &TFicheInstall::BoutonTerminerClick);
 }
 
 void TFicheInstall::CreateCardPage() {
@@ -183,11 +196,11 @@ void TFicheInstall::CreateCardPage() {
 
   AOLButton1 = Make<TAOLButton>(this, PageOrvexPCI, "AOLButton1", 288, 408, 173, 23);
   StyleReturnButton(AOLButton1, "Accueil", 90);
-  AOLButton1->OnClick = [this](TObject* s) { BoutonTerminerClick(s); };
+  AOLButton1->OnClick = Bind(this, &TFicheInstall::BoutonTerminerClick);
 
   BoutonDLL = Make<TBoutonImage>(this, PageOrvexPCI, "BoutonDLL", 160, 224, 130, 33);
   StyleLabelButton(BoutonDLL, "label_dll");
-  BoutonDLL->OnClick = [this](TObject* s) { BoutonDLLClick(s); };
+  BoutonDLL->OnClick = Bind(this, &TFicheInstall::BoutonDLLClick);
 
   BoutonPilote = Make<TBoutonImage>(this, PageOrvexPCI, "BoutonPilote", 160, 268, 130, 33);
   BoutonPilote->SetVisible(false);
