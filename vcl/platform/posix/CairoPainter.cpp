@@ -22,12 +22,18 @@ CairoPainter::CairoPainter(cairo_t* cr, std::optional<Rect> limit) : cr_(cr), li
 }
 
 void CairoPainter::SetClip(const std::optional<Rect>& r) {
+  clip_ = r;
+  if (limit_) clip_ = clip_ ? clip_->Intersect(*limit_) : *limit_;
+}
+
+void CairoPainter::ApplyClip() {
+  if (applied_ && *applied_ == clip_) return;
   cairo_reset_clip(cr_);
-  std::optional<Rect> clip = r;
-  if (limit_) clip = clip ? clip->Intersect(*limit_) : *limit_;
-  if (!clip) return;
-  AddRectangle(cr_, *clip);
-  cairo_clip(cr_);
+  if (clip_) {
+    AddRectangle(cr_, *clip_);
+    cairo_clip(cr_);
+  }
+  applied_ = clip_;
 }
 
 void CairoPainter::SetColor(Rgb color) {
@@ -37,6 +43,7 @@ void CairoPainter::SetColor(Rgb color) {
 
 void CairoPainter::FillRect(const Rect& r, Rgb color) {
   if (r.Empty()) return;
+  ApplyClip();
   SetColor(color);
   AddRectangle(cr_, r);
   cairo_fill(cr_);
@@ -44,6 +51,7 @@ void CairoPainter::FillRect(const Rect& r, Rgb color) {
 
 void CairoPainter::DrawText(int x, int y, std::string_view utf8, const FontSpec& font, Rgb color) {
   if (utf8.empty()) return;
+  ApplyClip();
   SetColor(color);
   cairo_move_to(cr_, x, y);
   pango_cairo_show_layout(cr_, LineLayout(utf8, font));
@@ -53,6 +61,7 @@ void CairoPainter::DrawText(int x, int y, std::string_view utf8, const FontSpec&
 void CairoPainter::DrawImage(const NativeImage& image, const Rect& dst,
                              std::optional<Rgb> transparent) {
   if (dst.Empty() || image.Width() <= 0 || image.Height() <= 0) return;
+  ApplyClip();
   // Every NativeImage of this platform is a CairoImage: CreateNativeImage makes no other kind.
   const auto& picture = static_cast<const CairoImage&>(image);
   cairo_surface_t* prepared = picture.Prepared({dst.Width(), dst.Height()}, transparent);

@@ -19,8 +19,14 @@ class CairoPainter : public Painter {
 
  private:
   void SetColor(Rgb color);
+  // Clips change around every canvas call, mostly back to what they were: cairo is told only
+  // when something is drawn under a different one.
+  void ApplyClip();
   cairo_t* cr_;
   std::optional<Rect> limit_;
+  std::optional<Rect> clip_;
+  // The clip cairo has, once it has been given one.
+  std::optional<std::optional<Rect>> applied_;
 };
 
 }  // namespace backend::posix
