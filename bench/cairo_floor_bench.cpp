@@ -71,9 +71,9 @@ void BM_CairoCopyFloor(benchmark::State& state) {
   const Area a = AreaOf(state);
   Target target;
   cairo_t* cr = target.Context();
-  // Opaque pixels in the format pictures are kept in, as a stretched background is.
+  // Opaque, in the format an opaque picture is kept in: drawing it is a plain copy.
   cairo_surface_t* picture =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kClientWidth, kClientHeight);
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, kClientWidth, kClientHeight);
   cairo_t* fill = cairo_create(picture);
   cairo_set_source_rgb(fill, 0.3, 0.6, 0.9);
   cairo_paint(fill);
