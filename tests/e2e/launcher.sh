@@ -1,0 +1,262 @@
+#!/bin/bash
+# End to end: the real launcher on a copy of the demo medium, in a private X server without a
+# window manager (the maximised window fills the screen, so client = screen), driven with the
+# mouse as a person would. The desktop's opener is replaced by a stand-in that records what it is
+# asked to open.
+#   launcher.sh <laid-out medium folder> [<folder for the screenshots>]
+set -euo pipefail
+
+medium=$(realpath "$1")
+shots=${2:-$(mktemp -d)}
+mkdir -p "$shots"
+shots=$(realpath "$shots")
+[ -x "$medium/Install" ] || { echo "FAIL: no launcher in $medium (build the target medium)" >&2; exit 1; }
+
+work=$(realpath "$(mktemp -d)")
+xvfb='' pid='' installer=''
+
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$installer" ] && kill "$installer" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+  return 0
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$pid" ] && import -window root "$shots/failure.png" 2>/dev/null; then
+    echo "screenshot: $shots/failure.png" >&2
+  fi
+  exit 1
+}
+
+# Delphi's Round of num / den (both positive): halves go to the even neighbour.
+round_div() {
+  local q=$(($1 / $2)) r=$(($1 % $2))
+  if ((2 * r > $2 || (2 * r == $2 && q % 2 == 1))); then q=$((q + 1)); fi
+  echo "$q"
+}
+
+# --- The X server: a free display number, told back by Xvfb itself.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 50); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb gave no display number"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
+
+# --- The medium, and the stand-in opener first on PATH.
+cp -a "$medium" "$work/medium"
+mkdir "$work/bin"
+opened=$work/opened.txt
+cat >"$work/bin/xdg-open" <<EOF
+#!/bin/sh
+# One line per call, each argument in brackets.
+for a in "\$@"; do printf '[%s]' "\$a"; done >>'$opened'
+echo >>'$opened'
+EOF
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+
+# --- Screen reading. "shot" takes a screenshot into $shot; the checks read it.
+shot=$work/shot.ppm  # uncompressed: quick to write and read
+take() { import -window root -depth 8 "$shot"; }
+# Keeps the last screenshot as $1.png beside the others.
+save() { convert "$shot" "$shots/$1.png"; }
+# Hex colours (RRGGBB) of the pixels "x,y" ... in the last screenshot, space separated.
+hexes() {
+  local f=
+  for p in "$@"; do f+="%[hex:p{$p}] "; done
+  convert "$shot" -format "${f% }" info:
+}
+# How many pixels of the area $1 (WxH+X+Y) of the last screenshot are lime and how many white,
+# into $lime and $white.
+lime_white() {
+  local colours
+  colours=$(convert "$shot" -crop "$1" +repage -format %c histogram:info:-)
+  lime=$(awk '/#00FF00 / { n += $1 } END { print n + 0 }' <<<"$colours")
+  white=$(awk '/#FFFFFF / { n += $1 } END { print n + 0 }' <<<"$colours")
+}
+# Copies the area $1 of the last screenshot to the file $2.
+keep() { convert "$shot" -crop "$1" +repage "$2"; }
+# How many pixels differ between the area $1 of the last screenshot and the picture $2 (-1 when
+# compare says something else than a count).
+differ() {
+  compare -metric AE "${shot}[$1]" "$2" null: 2>&1 |
+    awk '{ if ($1 ~ /^[0-9.e+]+$/) printf "%d", $1; else printf "-1"; exit }' || true
+}
+
+# Waits about 5 s at most, taking screenshots, for the check "$@" to pass; $what names the
+# awaited state.
+what=
+until_seen() {
+  local deadline=$((SECONDS + 6))
+  while ((SECONDS < deadline)); do
+    take
+    "$@" && return 0
+    sleep 0.2
+  done
+  fail "$what"
+}
+
+# Waits up to 10 s for the process $1 to end (a zombie has ended).
+ended() {
+  local state
+  for _ in $(seq 50); do
+    state=$(ps -o stat= -p "$1" 2>/dev/null || true)
+    [ -z "$state" ] || [ "${state:0:1}" = Z ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+# --- 1. The launcher, maximised.
+"$work/medium/Install" >"$work/install.log" 2>&1 &
+pid=$!
+win=$(timeout 10 xdotool search --sync --name "^ NORDALE - Installations\$" | head -n 1 || true)
+[ -n "$win" ] || fail "no window \" NORDALE - Installations\""
+read -r CW CH < <(xdotool getdisplaygeometry)
+for _ in $(seq 25); do
+  geometry=$(xdotool getwindowgeometry --shell "$win" | tr '\n' ' ')
+  [[ $geometry == *"WIDTH=$CW HEIGHT=$CH "* ]] && break
+  sleep 0.2
+done
+[[ $geometry == *"X=0 Y=0 WIDTH=$CW HEIGHT=$CH "* ]] ||
+  fail "the window does not fill the ${CW}x$CH screen: $geometry"
+
+# Where things are, from the client size.
+logiciels_x=$(((CW - 125) / 2)) logiciels_y=$((CH / 10))
+catalogue_x=$(round_div $((CW * 10)) 100) catalogue_y=$((CH / 5))
+orvex_x=$((CW - catalogue_x - 125)) orvex_y=$catalogue_y
+bottom_x=$((CW / 2)) bottom_y=$(($(round_div $((CH * 90)) 100) + 11))  # Quitter / Accueil
+# The 88 x 88 glyph sits at the bottom of the 125 x 125 button (margin 2), the caption above it.
+glyph_area=88x88+$((logiciels_x + 18))+$((logiciels_y + 35))
+caption_area=125x35+$logiciels_x+$logiciels_y
+
+home() { [[ $(hexes 20,20) =~ ^[0-3][0-9A-F][0-3][0-9A-F][0-4][0-9A-F]$ ]]; }
+lime_caption() { lime_white "$caption_area" && ((lime > 0 && white == 0)); }
+white_caption() { lime_white "$caption_area" && ((white > 0 && lime == 0)); }
+
+what="the home page with a lime \"Logiciels\" never showed"
+home_lime() { home && lime_caption; }
+until_seen home_lime
+save home
+keep "$glyph_area" "$work/glyph-normal.png"
+normal_picture() { (($(differ "$glyph_area" "$work/glyph-normal.png") == 0)); }
+normal_button() { lime_caption && normal_picture; }
+
+# --- 2. Under the mouse the picture swaps and the caption turns white; away, both come back.
+xdotool mousemove $((logiciels_x + 62)) $((logiciels_y + 62))
+what="\"Logiciels\" under the mouse: its caption did not turn white"
+until_seen white_caption
+(($(differ "$glyph_area" "$work/glyph-normal.png") > 500)) ||
+  fail "\"Logiciels\" under the mouse: its picture did not change"
+save hover
+xdotool mousemove 20 $((CH - 20))
+what="\"Logiciels\" left by the mouse: not back to its lime caption and normal picture"
+until_seen normal_button
+
+# --- 3. The software page: pale yellow, one bevelled row per product.
+click $((logiciels_x + 62)) $((logiciels_y + 62))
+what="no software page (pale yellow background) after a click on \"Logiciels\""
+software() { [ "$(hexes 5,5 $((CW - 5)),$((CH - 5)))" = "FFFCD2 FFFCD2" ]; }
+until_seen software
+save logiciels
+row_x=$(((CW - 584) / 2))
+tag=15
+for product in 1 2 3 4 5; do
+  y=$(round_div $((CH * tag)) 100)
+  # Outer raised bevel, inner lowered one, and the background just outside.
+  got=$(hexes "$row_x,$y" $((row_x + 1)),$((y + 1)) $((row_x + 583)),$((y + 58)) \
+    $((row_x + 582)),$((y + 57)) $((row_x - 1)),"$y" "$row_x,$((y - 1))" $((row_x + 584)),$((y + 58)))
+  [ "$got" = "FFFFFF 808080 808080 FFFFFF FFFCD2 FFFCD2 FFFCD2" ] ||
+    fail "software row $product is not at $row_x,$y 584x59 (bevel pixels: $got)"
+  row_y[product]=$y
+  tag=$((tag + $(round_div 5782 "$CH")))  # 59 * 0.98 * 100 / CH
+done
+y=$(round_div $((CH * tag)) 100)
+[ "$(hexes "$row_x,$y")" = "FFFCD2" ] || fail "a sixth software row at $row_x,$y"
+
+# Waits for the window of the installer of $1 into $setup, checks that it is the program $2 and
+# keeps its process id in $installer.
+installer_window() {
+  local exe
+  setup=$(timeout 10 xdotool search --sync --name "^Installation de $1\$" | head -n 1 || true)
+  [ -n "$setup" ] || fail "no window \"Installation de $1\" after the click"
+  installer=$(xdotool getwindowpid "$setup") || fail "no process for \"Installation de $1\""
+  exe=$(readlink "/proc/$installer/exe" || true)
+  [ "$exe" = "$2" ] || fail "\"Installation de $1\" is $exe, not $2"
+  # Ready once its first frame is up: the blue band across its top.
+  read -r setup_x setup_y < <(xdotool getwindowgeometry --shell "$setup" |
+    awk -F= '$1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { print x, y }')
+  what="\"Installation de $1\" was never drawn"
+  until_seen setup_drawn
+}
+setup_drawn() { [ "$(hexes $((setup_x + 5)),$((setup_y + 5)))" = 3469A5 ]; }
+
+# The first product's name cell starts its installer; "Fermer" ends it.
+click $((row_x + 197)) $((row_y[1] + 29))
+installer_window Oscilia "$work/medium/Logiciels/Oscilia/Setup.exe"
+save oscilia
+xdotool mousemove --window "$setup" 179 124 click 1
+ended "$installer" || fail "\"Installation de Oscilia\" still runs after \"Fermer\""
+installer=
+
+# --- 4. Accueil, the card page, its DLL installer, Accueil again.
+click "$bottom_x" "$bottom_y"
+what="the home page did not come back after \"Accueil\""
+until_seen home
+what="back home with the mouse on \"Quitter\", \"Logiciels\" still shows its lit picture or white caption"
+until_seen normal_button
+
+click $((orvex_x + 62)) $((orvex_y + 62))
+# The board of the card's picture, green, where the home page is dark blue.
+card() { [[ $(hexes 600,600) =~ ^[0-3][0-9A-F][6-9A-F][0-9A-F][0-5][0-9A-F]$ ]]; }
+what="no card page after a click on \"Orvex-PCI\""
+until_seen card
+save orvexpci
+click 225 240  # BoutonDLL, 160,224 130x33
+installer_window InstallDLL "$work/medium/OrvexPCI/InstallDLL.exe"
+xdotool windowfocus --sync "$setup"
+xdotool key Return  # its default button
+ended "$installer" || fail "\"Installation de InstallDLL\" still runs after Enter"
+installer=
+click "$bottom_x" "$bottom_y"
+what="the home page did not come back after \"Accueil\" on the card page"
+until_seen home
+
+# --- 5. The catalogue goes to the desktop's opener, as an absolute path under the medium.
+click $((catalogue_x + 62)) $((catalogue_y + 62))
+for _ in $(seq 50); do
+  [ -s "$opened" ] && break
+  sleep 0.2
+done
+[ -s "$opened" ] || fail "xdg-open was not called after a click on \"Catalogue\""
+sleep 0.2  # a second call would show here
+expected="[$work/medium/Catalogue/catalogue.pdf]"
+[ "$(cat "$opened")" = "$expected" ] ||
+  fail "xdg-open was called with: $(cat "$opened") (expected $expected)"
+take
+home || fail "the page changed after a click on \"Catalogue\""
+
+# --- 6. Quitter ends the launcher, with 0.
+click "$bottom_x" "$bottom_y"
+ended "$pid" || fail "the launcher still runs after \"Quitter\""
+status=0
+wait "$pid" || status=$?
+pid=
+((status == 0)) || fail "the launcher ended with $status"
+[ ! -s "$work/install.log" ] || echo "launcher output: $(cat "$work/install.log")"
+
+echo "PASS: screenshots in $shots"
