@@ -225,11 +225,13 @@ TRect TForm::VisibleArea(const TControl* control) const {
 void TForm::ControlHidden(TControl* control) {
   if (Contains(control, activeControl_)) activeControl_ = nullptr;
   if (Contains(control, capture_)) capture_ = nullptr;
-  if (Contains(control, hover_)) hover_ = nullptr;
+  // The control under the mouse keeps it until the next move tells it that it has left, as
+  // a button that hides its own page must hear.
 }
 
 void TForm::ControlRemoved(TControl* control) {
   ControlHidden(control);
+  if (Contains(control, hover_)) hover_ = nullptr;
   if (Contains(control, dispatching_)) dispatching_ = nullptr;
 }
 

@@ -43,6 +43,14 @@ TEST_F(NavigationTest, PictureButtonsLightUpAndTurnTheirCaptionWhiteUnderTheMous
   }
 }
 
+TEST_F(NavigationTest, AButtonThatChangesThePageHearsThatTheMouseLeftIt) {
+  ui::Click(form_->BoutonLogiciels);
+  ui::Click(form_->BoutonTerminerLogiciels);
+  ui::Hover(form_->BoutonQuitter);
+  EXPECT_FALSE(form_->BoutonLogiciels->ShowingOver());
+  EXPECT_EQ(form_->BoutonLogiciels->Font().Color(), clLime);
+}
+
 TEST_F(NavigationTest, QuitterClosesTheWindowAndEndsTheProgram) {
   ui::Click(form_->BoutonQuitter);
   EXPECT_FALSE(form_->Visible());
