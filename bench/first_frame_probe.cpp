@@ -4,7 +4,9 @@
 //
 //   first_frame_probe [--settle MS] X,Y[=RRGGBB]... -- PROGRAM [ARGS...]
 //
-// With a colour at every point it prints "first_frame_ms=... vmhwm_kb=..."; without colours it
+// With a colour at every point it prints "first_frame_ms=... cpu_ms=... vmhwm_kb=...": the wall
+// time, the program's processor time by then (which other loads on the machine disturb less), and
+// its peak resident memory once settled. Without colours it
 // waits MS milliseconds (default 3000) and prints the points with the colours found, ready to be
 // passed back. Polling costs the same whatever the program.
 #include <X11/Xlib.h>
@@ -17,7 +19,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,6 +78,22 @@ pid_t Start(char** argv) {
 bool Exited(pid_t pid) {
   int status = 0;
   return waitpid(pid, &status, WNOHANG) == pid;
+}
+
+// User and system time of all the program's threads so far, in ms (the kernel counts it in
+// clock ticks, usually of 10 ms).
+double CpuMs(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // Fields after the command name, which may hold spaces, start at the state (field 3).
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  unsigned long long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) utime = std::stoull(field);
+    if (i == 15) stime = std::stoull(field);
+  }
+  return (utime + stime) * 1000.0 / sysconf(_SC_CLK_TCK);
 }
 
 long PeakResidentKb(pid_t pid) {
@@ -138,10 +158,11 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(milliseconds(1));
   }
   const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  const double cpuMs = CpuMs(pid);
   std::this_thread::sleep_for(milliseconds(settleMs));
   const long peakKb = PeakResidentKb(pid);
   Stop(pid);
-  std::printf("first_frame_ms=%.1f vmhwm_kb=%ld\n", ms, peakKb);
+  std::printf("first_frame_ms=%.1f cpu_ms=%.0f vmhwm_kb=%ld\n", ms, cpuMs, peakKb);
   XCloseDisplay(display);
   return 0;
 }

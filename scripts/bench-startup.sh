@@ -61,30 +61,37 @@ read -r -a launcher_ref <<<"$("$probe" --settle 3000 "${points[@]}" -- "$medium/
 read -r -a floor_ref <<<"$("$probe" --settle 3000 "${points[@]}" -- "$floor")"
 
 declare -A program=([floor]=$floor [demo]=$medium/Install [big]=$work/big/Install)
+declare -A label=([floor]="floor (SDL2 + cairo)" [demo]="launcher, demo medium"
+  [big]="launcher, 1,000 products")
 measure() {
   local name=$1 ref
   if [ "$name" = floor ]; then ref=("${floor_ref[@]}"); else ref=("${launcher_ref[@]}"); fi
   "$probe" --settle 500 "${ref[@]}" -- "${program[$name]}" |
-    sed -E 's/first_frame_ms=([0-9.]+) vmhwm_kb=([0-9]+)/\1 \2/' >>"$work/$name.txt"
+    sed -E 's/first_frame_ms=([0-9.]+) cpu_ms=([0-9]+) vmhwm_kb=([0-9]+)/\1 \2 \3/' >>"$work/$name.txt"
 }
 for ((run = 1; run <= runs; run++)); do
   for name in floor demo big; do measure "$name"; done
 done
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-ms() { cut -d' ' -f1 "$work/$1.txt" | median; }
-mb() { cut -d' ' -f2 "$work/$1.txt" | median | awk '{printf "%.1f", $1 / 1024}'; }
+# Column 1: wall ms to the first frame, 2: processor ms by then, 3: peak resident kB.
+column() { cut -d' ' -f"$2" "$work/$1.txt" | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 verdict() { awk -v r="$1" -v g="$2" 'BEGIN {print (r <= g) ? "met" : "MISSED"}'; }
+goal() {
+  local label=$1 what=$2 a=$3 b=$4 limit=$5 r
+  r=$(ratio "$(column "$a" "$what")" "$(column "$b" "$what")")
+  printf '  %-36s %5s (goal <= %s: %s)\n' "$label" "$r" "$limit" "$(verdict "$r" "$limit")"
+}
 
-floor_ms=$(ms floor) demo_ms=$(ms demo) big_ms=$(ms big)
-floor_mb=$(mb floor) demo_mb=$(mb demo) big_mb=$(mb big)
-echo "Start-up under Xvfb 1024x768, medians of $runs runs (first frame ms, peak RSS MB):"
-printf '  %-28s %8s ms %8s MB\n' "floor (SDL2 + cairo)" "$floor_ms" "$floor_mb" \
-  "launcher, demo medium" "$demo_ms" "$demo_mb" "launcher, 1,000 products" "$big_ms" "$big_mb"
-r=$(ratio "$demo_ms" "$floor_ms")
-echo "  start-up / floor:            $r (goal <= 1.3: $(verdict "$r" 1.3))"
-r=$(ratio "$demo_mb" "$floor_mb")
-echo "  peak memory / floor:         $r (goal <= 1.5: $(verdict "$r" 1.5))"
-r=$(ratio "$big_ms" "$demo_ms")
-echo "  1,000 products / demo:       $r (goal <= 2: $(verdict "$r" 2))"
+echo "Start-up under Xvfb 1024x768, medians of $runs runs:"
+printf '  %-28s %14s %10s %10s\n' "" "first frame ms" "CPU ms" "peak MB"
+for name in floor demo big; do
+  printf '  %-28s %14s %10s %10s\n' "${label[$name]}" "$(column "$name" 1)" "$(column "$name" 2)" \
+    "$(column "$name" 3 | awk '{printf "%.1f", $1 / 1024}')"
+done
+goal "start-up / floor (wall)" 1 demo floor 1.3
+goal "start-up / floor (CPU)" 2 demo floor 1.3
+goal "peak memory / floor" 3 demo floor 1.5
+goal "1,000 products / demo medium (wall)" 1 big demo 2
+goal "1,000 products / demo medium (CPU)" 2 big demo 2
