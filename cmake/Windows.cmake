@@ -1,5 +1,8 @@
 # Settings of the Windows builds (mingw-w64), included by the top-level CMakeLists.txt.
 
+# Resource scripts: the programs' icons, manifests and version information.
+enable_language(RC)
+
 # Static programs: nothing but the system's own DLLs is needed beside them.
 add_link_options(-static -static-libgcc -static-libstdc++)
 # The wide (W) Win32 functions by default; windows.h without its min and max macros.

@@ -34,9 +34,9 @@ std::wstring SystemPath(const std::string& path) {
     const std::lock_guard lock(driveMutex);
     const auto root = driveRoots.find(DriveKey(path[0]));
     if (root != driveRoots.end()) {
-      std::string rest = path.substr(2);
-      if (rest.empty() || (rest.front() != '\\' && rest.front() != '/')) rest.insert(0, "\\");
-      return Wide(root->second + rest);
+      const std::string rest = path.substr(2);
+      const bool separated = !rest.empty() && (rest.front() == '\\' || rest.front() == '/');
+      return Wide(root->second + (separated ? "" : "\\") + rest);
     }
   }
   return Wide(path);

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The Windows side of the test suite. Builds both Windows targets with mingw-w64 (x86_64 in
+# build-win64 with the tests, i686 in build-win32: the programs only, since 32-bit code cannot run
+# on this kernel), then runs the x86_64 tests under wine through CTest, in a wine prefix made for
+# this run and removed after it: first every unit test with wine's display-less driver, then the
+# end-to-end tests, one at a time, in a private X server.
+#   scripts/test-windows.sh [extra ctest arguments]
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh" windows
+jobs=${JOBS:-2}
+
+# build <folder> <toolchain> [cmake options]
+build() {
+  cmake -S "$root" -B "$root/$1" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/$2.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DCMAKE_C_FLAGS_RELEASE=-O1 \
+    "${@:3}" >/dev/null
+  cmake --build "$root/$1" -j "$jobs"
+}
+build build-win64 mingw-x86_64 -DVCL_BUILD_TESTS=ON
+build build-win32 mingw-i686 -DVCL_BUILD_TESTS=OFF
+
+prefix=$(mktemp -d /tmp/wine-tests.XXXXXX)
+export WINEPREFIX=$prefix WINEDEBUG=-all
+# No offer to install wine's .NET and HTML engines: nothing here uses them.
+export WINEDLLOVERRIDES="mscoree=;mshtml="
+xvfb=
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$prefix"
+  return 0
+}
+trap cleanup EXIT
+
+wineboot --init
+# Wine's own fonts (MS Sans Serif, Tahoma, ...) are found in the prefix only.
+cp /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
+# Windows can be made without a display; the new session below starts with that driver.
+wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
+wineserver -k
+# One wine session for all the tests, rather than one started and stopped per test program.
+wineserver -p
+
+# A French system: its ANSI code page is 1252, that of the catalogue files, and the system's
+# error texts are French.
+run_ctest() {
+  env LC_ALL=fr_FR.UTF-8 ctest --test-dir "$root/build-win64" --output-on-failure --timeout 180 "$@"
+}
+status=0
+run_ctest -j "$jobs" -LE wine_e2e "$@" || status=1
+
+# The end-to-end tests drive the real programs with the mouse and the keyboard, in wine's own
+# desktop (which draws the windows' frames as Windows does) on a private X server.
+wine reg delete 'HKCU\Software\Wine\Drivers' /v Graphics /f >/dev/null
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null
+wineserver -k
+exec 3>"$prefix/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 50); do
+  [ -s "$prefix/display" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$(head -n 1 "$prefix/display")"
+wineserver -p
+run_ctest -L wine_e2e "$@" || status=1
+exit $status

@@ -1,0 +1,69 @@
+# Shared by the end-to-end tests under wine: sourced, never run. They need the wine prefix and
+# the X server that scripts/test-windows.sh provides ($WINEPREFIX, $DISPLAY, with wine showing its
+# own desktop there), $probe, the window probe program, and $shots, the folder for the
+# screenshots.
+[ -n "${WINEPREFIX:-}" ] && [ -n "${DISPLAY:-}" ] || {
+  echo "FAIL: run through scripts/test-windows.sh (needs WINEPREFIX and DISPLAY)" >&2
+  exit 1
+}
+mkdir -p "$shots"
+pid=
+shot=$(mktemp --suffix=.ppm)  # uncompressed: quick to write and read
+
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$shots/failure.png" 2>/dev/null && echo "screenshot: $shots/failure.png" >&2
+  exit 1
+}
+
+stop() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  rm -f "$shot"
+  return 0
+}
+trap stop EXIT
+
+# The client area of the window titled exactly $1, on the screen, into cx, cy, cw and ch; waits up
+# to 15 s for the window.
+client() {
+  local rect
+  rect=$(wine "$probe" "$1" 2>/dev/null | tr -d '\r') || fail "no window \"$1\""
+  read -r cx cy cw ch <<<"$rect"
+}
+
+# A click at x, y of the client area found last.
+click() { xdotool mousemove $((cx + $1)) $((cy + $2)) click 1; }
+
+# Waits up to 15 s for the program to end with 0.
+expect_exit() {
+  for _ in $(seq 75); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" || fail "the program ended with $?"
+      pid=
+      return
+    fi
+    sleep 0.2
+  done
+  fail "the program is still running after $1"
+}
+
+take() { import -window root -depth 8 "$shot"; }
+save() { convert "$shot" "$shots/$1.png"; }
+# Hex colours (RRGGBB) of the screen pixels "x,y" ... in the last screenshot, space separated.
+hexes() {
+  local f=
+  for p in "$@"; do f+="%[hex:p{$p}] "; done
+  convert "$shot" -format "${f% }" info:
+}
+
+# Takes screenshots for about 8 s at most until the check "$@" passes; fails with $what.
+what=
+until_seen() {
+  local deadline=$((SECONDS + 8))
+  while ((SECONDS < deadline)); do
+    take
+    "$@" && return 0
+    sleep 0.3
+  done
+  fail "$what"
+}

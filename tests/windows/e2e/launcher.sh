@@ -1,0 +1,93 @@
+#!/bin/bash
+# End to end under wine: the real launcher on a copy of the Windows demo medium, maximised in the
+# wine desktop, driven with the mouse as a person would. A click on a product's name starts that
+# product's demo installer through the system's shell.
+#   launcher.sh <laid-out medium folder> <window_probe.exe> <folder for the screenshots>
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+medium=$(realpath "$1")
+probe=$(realpath "$2")
+shots=$3
+source "$here/common.sh"
+[ -f "$medium/Install.exe" ] || fail "no launcher in $medium (build the target medium)"
+
+# Delphi's Round of num / den (both positive): halves go to the even neighbour.
+round_div() {
+  local q=$(($1 / $2)) r=$(($1 % $2))
+  if ((2 * r > $2 || (2 * r == $2 && q % 2 == 1))); then q=$((q + 1)); fi
+  echo "$q"
+}
+
+# An installer's window shows the product it would install; "&Fermer" is its default button.
+installer() {
+  client "Installation de $1"
+  what="\"Installation de $1\" was never drawn"
+  band() { [ "$(hexes $((cx + 5)),$((cy + 5)))" = 3469A5 ]; }
+  until_seen band
+  save "launcher-installation-$1"
+  xdotool key Return
+  wine "$probe" --gone "Installation de $1" >/dev/null 2>&1 ||
+    fail "\"Installation de $1\" still shows after Enter"
+}
+
+# --- The medium on drive c:, in a folder whose name holds a blank; the launcher started there.
+target="$WINEPREFIX/drive_c/Medium NORDALE"
+rm -rf "$target"
+cp -a "$medium" "$target"
+(cd "$target" && exec wine Install.exe) >/dev/null 2>&1 &
+pid=$!
+client " NORDALE - Installations"
+read -r screen_w _ < <(xdotool getdisplaygeometry)
+[ "$cw" = "$screen_w" ] || fail "not maximised: a client area of $cw x $ch"
+main_x=$cx main_y=$cy CW=$cw CH=$ch
+
+# Where things are, in screen coordinates, from the client size (the proportional layout).
+at() { echo $((main_x + $1)),$((main_y + $2)); }
+press() { xdotool mousemove $((main_x + $1)) $((main_y + $2)) click 1; }
+logiciels_x=$(((CW - 125) / 2)) logiciels_y=$((CH / 10))
+catalogue_x=$(round_div $((CW * 10)) 100) catalogue_y=$((CH / 5))
+orvex_x=$((CW - catalogue_x - 125)) orvex_y=$catalogue_y
+bottom_x=$((CW / 2)) bottom_y=$(($(round_div $((CH * 90)) 100) + 11))  # Quitter / Accueil
+
+home() { [[ $(hexes "$(at 20 20)") =~ ^[0-3][0-9A-F][0-3][0-9A-F][0-4][0-9A-F]$ ]]; }
+lime_caption() {
+  convert "$shot" -crop "125x35+$((main_x + logiciels_x))+$((main_y + logiciels_y))" +repage \
+    -format %c histogram:info:- | grep -q "#00FF00 "
+}
+home_lime() { home && lime_caption; }
+what="the home page with a lime \"Logiciels\" never showed"
+until_seen home_lime
+save launcher-accueil
+
+# --- The software page: pale yellow, the first product's name starts its installer.
+press $((logiciels_x + 62)) $((logiciels_y + 62))
+software() { [ "$(hexes "$(at 5 5)" "$(at $((CW - 5)) $((CH - 5)))")" = "FFFCD2 FFFCD2" ]; }
+what="no software page (pale yellow background) after a click on \"Logiciels\""
+until_seen software
+save launcher-logiciels
+row_x=$(((CW - 584) / 2)) row_y=$(round_div $((CH * 15)) 100)
+press $((row_x + 197)) $((row_y + 29))
+installer Oscilia
+
+# --- Accueil, the card page, its DLL installer, Accueil again.
+press "$bottom_x" "$bottom_y"
+what="the home page did not come back after \"Accueil\""
+until_seen home
+press $((orvex_x + 62)) $((orvex_y + 62))
+# The board of the card's picture, green, where the home page is dark blue.
+card() { [[ $(hexes "$(at 600 600)") =~ ^[0-3][0-9A-F][6-9A-F][0-9A-F][0-5][0-9A-F]$ ]]; }
+what="no card page after a click on \"Orvex-PCI\""
+until_seen card
+save launcher-orvexpci
+press 225 240  # BoutonDLL, 160,224 130x33
+installer InstallDLL
+press "$bottom_x" "$bottom_y"
+what="the home page did not come back after \"Accueil\" on the card page"
+until_seen home
+
+# --- Quitter ends the launcher, with 0.
+press "$bottom_x" "$bottom_y"
+expect_exit "\"Quitter\""
+
+echo "PASS: screenshots in $shots"
