@@ -40,13 +40,20 @@ cp /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
 # Windows can be made without a display; the new session below starts with that driver.
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
 wineserver -k
-# One wine session for all the tests, rather than one started and stopped per test program.
-wineserver -p
+# One wine session for all the tests, rather than one started and stopped per test program. Its
+# first program starts the session's services and desktop, which live on with that program's
+# output: started here, they keep no pipe of CTest's open (CTest would wait for its end).
+start_session() {
+  wineserver -p
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+start_session
 
-# A French system: its ANSI code page is 1252, that of the catalogue files, and the system's
-# error texts are French.
+# Wine names the Unix files through the C library's locale: a UTF-8 one that is surely installed.
+# Its Windows side is then American English, whose ANSI code page is 1252, as a French system's:
+# that of the catalogue files.
 run_ctest() {
-  env LC_ALL=fr_FR.UTF-8 ctest --test-dir "$root/build-win64" --output-on-failure --timeout 180 "$@"
+  env LC_ALL=C.UTF-8 ctest --test-dir "$root/build-win64" --output-on-failure --timeout 180 "$@"
 }
 status=0
 run_ctest -j "$jobs" -LE wine_e2e "$@" || status=1
@@ -66,6 +73,6 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 export DISPLAY=":$(head -n 1 "$prefix/display")"
-wineserver -p
+start_session
 run_ctest -L wine_e2e "$@" || status=1
 exit $status

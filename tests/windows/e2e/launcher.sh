@@ -51,14 +51,26 @@ orvex_x=$((CW - catalogue_x - 125)) orvex_y=$catalogue_y
 bottom_x=$((CW / 2)) bottom_y=$(($(round_div $((CH * 90)) 100) + 11))  # Quitter / Accueil
 
 home() { [[ $(hexes "$(at 20 20)") =~ ^[0-3][0-9A-F][0-3][0-9A-F][0-4][0-9A-F]$ ]]; }
-lime_caption() {
+# The colours of the caption of "Logiciels", above its picture.
+caption_colours() {
   convert "$shot" -crop "125x35+$((main_x + logiciels_x))+$((main_y + logiciels_y))" +repage \
-    -format %c histogram:info:- | grep -q "#00FF00 "
+    -format %c histogram:info:-
 }
+lime_caption() { caption_colours | grep -q "#00FF00 "; }
+white_caption() { [[ $(caption_colours) == *"#FFFFFF "* && $(caption_colours) != *"#00FF00 "* ]]; }
 home_lime() { home && lime_caption; }
 what="the home page with a lime \"Logiciels\" never showed"
 until_seen home_lime
 save launcher-accueil
+
+# --- Under the mouse the caption of "Logiciels" turns white; when the mouse leaves the window
+# for its title bar, lime again.
+xdotool mousemove $((main_x + logiciels_x + 62)) $((main_y + logiciels_y + 62))
+what="\"Logiciels\" under the mouse: its caption did not turn white"
+until_seen white_caption
+xdotool mousemove $((main_x + 300)) $((main_y - 8))
+what="the mouse left the window from \"Logiciels\": its caption did not turn lime again"
+until_seen lime_caption
 
 # --- The software page: pale yellow, the first product's name starts its installer.
 press $((logiciels_x + 62)) $((logiciels_y + 62))
