@@ -6,8 +6,8 @@
 //
 // With a colour at every point it prints "first_frame_ms=... cpu_ms=... vmhwm_kb=...": the wall
 // time, the program's processor time by then (which other loads on the machine disturb less), and
-// its peak resident memory once settled. Without colours it
-// waits MS milliseconds (default 3000) and prints the points with the colours found, ready to be
+// its peak resident memory after MS more milliseconds (default 500). Without colours it waits MS
+// milliseconds (default 3000) and prints the points with the colours found there, ready to be
 // passed back. Polling costs the same whatever the program.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -108,43 +109,23 @@ void Stop(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
-}  // namespace
+// Prints the points with the colours the program's settled screen shows there.
+void Calibrate(Display* display, const std::vector<Point>& points, char** program, int settleMs) {
+  const pid_t pid = Start(program);
+  std::this_thread::sleep_for(milliseconds(settleMs));
+  if (Exited(pid)) Fail("the program ended before it was read");
+  for (const Point& p : points) std::printf("%d,%d=%06lx ", p.x, p.y, PixelAt(display, p.x, p.y));
+  std::printf("\n");
+  Stop(pid);
+}
 
-int main(int argc, char** argv) {
-  int settleMs = 3000;
-  std::vector<Point> points;
-  int i = 1;
-  for (; i < argc && std::string(argv[i]) != "--"; ++i) {
-    if (std::string(argv[i]) == "--settle" && i + 1 < argc)
-      settleMs = std::atoi(argv[++i]);
-    else
-      points.push_back(ParsePoint(argv[i]));
-  }
-  if (points.empty() || i + 1 >= argc) Fail("usage: [--settle MS] X,Y[=RRGGBB]... -- PROGRAM");
-  char** program = argv + i + 1;
-
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) Fail("cannot open the display");
-  bool calibrating = false;
-  for (const Point& p : points) calibrating |= !p.colour;
-
-  if (calibrating) {
-    const pid_t pid = Start(program);
-    std::this_thread::sleep_for(milliseconds(settleMs));
-    if (Exited(pid)) Fail("the program ended before it was read");
-    for (const Point& p : points) std::printf("%d,%d=%06lx ", p.x, p.y, PixelAt(display, p.x, p.y));
-    std::printf("\n");
-    Stop(pid);
-    return 0;
-  }
-
+void Measure(Display* display, const std::vector<Point>& points, char** program, int settleMs) {
   // A previous window may still be on its way out.
   const auto clearBy = Clock::now() + milliseconds(2000);
-  while (AllShown(display, points))
-    if (Clock::now() > clearBy)
-      Fail("the screen shows the finished frame before the start");
-    else
-      std::this_thread::sleep_for(milliseconds(10));
+  while (AllShown(display, points)) {
+    if (Clock::now() > clearBy) Fail("the screen shows the finished frame before the start");
+    std::this_thread::sleep_for(milliseconds(10));
+  }
 
   const auto start = Clock::now();
   const pid_t pid = Start(program);
@@ -163,6 +144,31 @@ int main(int argc, char** argv) {
   const long peakKb = PeakResidentKb(pid);
   Stop(pid);
   std::printf("first_frame_ms=%.1f cpu_ms=%.0f vmhwm_kb=%ld\n", ms, cpuMs, peakKb);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int settleMs = -1;
+  std::vector<Point> points;
+  int i = 1;
+  for (; i < argc && std::string(argv[i]) != "--"; ++i) {
+    if (std::string(argv[i]) == "--settle" && i + 1 < argc)
+      settleMs = std::atoi(argv[++i]);
+    else
+      points.push_back(ParsePoint(argv[i]));
+  }
+  if (points.empty() || i + 1 >= argc) Fail("usage: [--settle MS] X,Y[=RRGGBB]... -- PROGRAM");
+  char** program = argv + i + 1;
+
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) Fail("cannot open the display");
+  const bool calibrating =
+      std::any_of(points.begin(), points.end(), [](const Point& p) { return !p.colour; });
+  if (calibrating)
+    Calibrate(display, points, program, settleMs < 0 ? 3000 : settleMs);
+  else
+    Measure(display, points, program, settleMs < 0 ? 500 : settleMs);
   XCloseDisplay(display);
   return 0;
 }

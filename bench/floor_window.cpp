@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
