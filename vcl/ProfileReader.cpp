@@ -59,24 +59,40 @@ Line Parse(std::string_view text) {
   return line;
 }
 
-// Calls f on every line in order until it returns false. CR, LF and CRLF each end a line.
+// Calls f on every line from pos on, with where the next line starts, until it returns false.
+// CR, LF and CRLF each end a line.
 template <typename F>
-void ForEachLine(std::string_view text, F f) {
-  std::size_t pos = 0;
+void ForEachLine(std::string_view text, std::size_t pos, F f) {
   while (pos < text.size()) {
     const std::size_t end = text.find_first_of("\r\n", pos);
-    const std::string_view line = text.substr(pos, end - pos);
-    if (!f(Parse(line)) || end == std::string_view::npos) return;
-    pos = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    const std::size_t next =
+        end == std::string_view::npos
+            ? text.size()
+            : end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    if (!f(Parse(text.substr(pos, end - pos)), next)) return;
+    pos = next;
   }
+}
+
+std::string UpperAnsi(std::string_view ansi) {
+  std::string upper(ansi);
+  for (char& c : upper) c = AnsiUpperChar(c);
+  return upper;
 }
 
 }  // namespace
 
+ProfileReader::ProfileReader(std::string bytes) : bytes_(std::move(bytes)) {
+  ForEachLine(bytes_, 0, [&](const Line& line, std::size_t next) {
+    if (line.kind == Line::Section) firstSection_.emplace(UpperAnsi(line.name), next);
+    return true;
+  });
+}
+
 std::vector<std::string> ProfileReader::SectionNames() const {
   std::vector<std::string> names;
   std::size_t used = 1;  // the list's final zero
-  ForEachLine(bytes_, [&](const Line& line) {
+  ForEachLine(bytes_, 0, [&](const Line& line, std::size_t) {
     if (line.kind != Line::Section || line.name.empty()) return true;
     used += line.name.size() + 1;
     if (used > kSectionListBytes) return false;
@@ -90,13 +106,12 @@ std::optional<std::string> ProfileReader::Value(std::string_view section,
                                                 std::string_view key) const {
   const auto wantedSection = ToAnsi(section), wantedKey = ToAnsi(key);
   if (!wantedSection || !wantedKey) return std::nullopt;
+  const auto body = firstSection_.find(UpperAnsi(*wantedSection));
+  if (body == firstSection_.end()) return std::nullopt;
   std::optional<std::string> found;
-  bool inSection = false;
-  ForEachLine(bytes_, [&](const Line& line) {
-    if (line.kind == Line::Section) {
-      if (inSection) return false;  // later sections of the same name are never looked at
-      inSection = SameAnsi(line.name, *wantedSection);
-    } else if (line.kind == Line::Key && inSection && SameAnsi(line.name, *wantedKey)) {
+  ForEachLine(bytes_, body->second, [&](const Line& line, std::size_t) {
+    if (line.kind == Line::Section) return false;  // later sections of that name are not read
+    if (line.kind == Line::Key && SameAnsi(line.name, *wantedKey)) {
       found = AnsiToUtf8(line.value.substr(0, kMaxValueBytes));
       return false;
     }

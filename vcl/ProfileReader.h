@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class ProfileReader {
@@ -18,7 +19,7 @@ class ProfileReader {
   // time and memory stay bounded whatever file it is given.
   static constexpr std::size_t kMaxFileBytes = 4u << 20;
 
-  explicit ProfileReader(std::string bytes) : bytes_(std::move(bytes)) {}
+  explicit ProfileReader(std::string bytes);
 
   // The non-empty section names in file order, duplicates included, as many as fit whole in the
   // list buffer.
@@ -28,4 +29,7 @@ class ProfileReader {
 
  private:
   std::string bytes_;
+  // Where the body of the first section of each name starts, by its upper-cased name: a
+  // catalogue's thousands of look-ups each go straight to their section.
+  std::unordered_map<std::string, std::size_t> firstSection_;
 };

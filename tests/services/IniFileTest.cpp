@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/TempFolder.h"
@@ -73,6 +74,18 @@ TEST(IniFile, PathsFromAWindowsMediumIgnoreCase) {
             "Trouvé");
   EXPECT_EQ(TIniFile("e:\\Medium\\Setup\\Catalog.ini").ReadString("Produit", "Titre", "non"),
             "non");
+}
+
+TEST(IniFile, AFileChangedOrRemovedBetweenLookUpsIsReadAgain) {
+  TempFolder folder;
+  const std::string path = folder.Write("change.ini", "[A]\r\nk=un\r\n");
+  EXPECT_EQ(TIniFile(path).ReadString("A", "k", ""), "un");
+  folder.Write("change.ini", "[A]\r\nk=deux\r\n[B]\r\nk=x\r\n");
+  EXPECT_EQ(TIniFile(path).ReadString("A", "k", ""), "deux");
+  std::filesystem::remove(path);
+  EXPECT_EQ(TIniFile(path).ReadString("A", "k", "absent"), "absent");
+  folder.Write("change.ini", "[A]\r\nk=trois\r\n");
+  EXPECT_EQ(TIniFile(path).ReadString("A", "k", ""), "trois");
 }
 
 TEST(IniFile, AFolderIsNoProfile) {

@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+
+#include <memory>
+
+#include "PosixPaths.h"
 #include "vcl/ProfileReader.h"
 #include "vcl/platform/Files.h"
 #include "vcl/platform/Profile.h"
@@ -5,8 +10,28 @@
 namespace backend {
 namespace {
 
-ProfileReader Open(const std::string& path) {
-  return ProfileReader(LoadFileBytes(path, ProfileReader::kMaxFileBytes).value_or(""));
+// The last file read stays parsed while it is unchanged, as Windows keeps its profile file:
+// a catalogue is read with a look-up per key of every section.
+const ProfileReader& Open(const std::string& path) {
+  struct Cached {
+    std::string path;
+    struct stat st {};
+    std::unique_ptr<ProfileReader> reader;
+  };
+  static Cached cached;
+  struct stat st {};
+  const bool exists = stat(posix::ResolvePath(path).c_str(), &st) == 0;
+  const bool same = cached.reader && exists && cached.path == path &&
+                    cached.st.st_size == st.st_size && cached.st.st_ino == st.st_ino &&
+                    cached.st.st_mtim.tv_sec == st.st_mtim.tv_sec &&
+                    cached.st.st_mtim.tv_nsec == st.st_mtim.tv_nsec;
+  if (!same) {
+    cached.reader = std::make_unique<ProfileReader>(
+        LoadFileBytes(path, ProfileReader::kMaxFileBytes).value_or(""));
+    cached.path = exists ? path : std::string();
+    cached.st = st;
+  }
+  return *cached.reader;
 }
 
 }  // namespace
