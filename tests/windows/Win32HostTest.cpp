@@ -213,6 +213,20 @@ TEST_F(Win32HostTest, CaptionCursorAndEnabledReachTheWindow) {
   EXPECT_TRUE(IsWindowEnabled(host->Window()));
 }
 
+TEST_F(Win32HostTest, TheIconShowsItsPixelsAndLetsTheRestThrough) {
+  const auto host = Make();
+  backend::Pixels icon(16, 16, 0xFFFF0000u);
+  icon.At(0, 0) = 0x00000000u;
+  host->SetIcon(icon);
+  const auto shown = reinterpret_cast<HICON>(SendMessageW(host->Window(), WM_GETICON, ICON_BIG, 0));
+  ASSERT_NE(shown, nullptr);
+  backend::win32::Dib onWhite(16, 16);
+  PatBlt(onWhite.Dc(), 0, 0, 16, 16, WHITENESS);
+  DrawIconEx(onWhite.Dc(), 0, 0, shown, 16, 16, 0, nullptr, DI_NORMAL);
+  EXPECT_EQ(onWhite.Row(0)[0] & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(onWhite.Row(8)[8] & 0xFFFFFF, 0xFF0000u);
+}
+
 TEST_F(Win32HostTest, AModalWindowIsOwnedByTheActiveOne) {
   const auto main = Make();
   main->Show(false);

@@ -95,14 +95,14 @@ void Win32Host::SetCursor(Cursor cursor) {
 
 void Win32Host::SetIcon(const Pixels& icon) {
   if (icon.Empty()) return;
-  Dib color(icon.width, icon.height);
-  for (int y = 0; y < icon.height; ++y)
-    std::copy_n(&icon.argb[static_cast<std::size_t>(y) * icon.width], icon.width, color.Row(y));
-  // The colour bitmap's alpha says what shows: the mask is all zeros.
+  // A 32-bit colour bitmap whose alpha says what shows (Pixels' rows and words are its bits);
+  // the mask is all zeros.
+  const HBITMAP color = CreateBitmap(icon.width, icon.height, 1, 32, icon.argb.data());
   const HBITMAP mask = CreateBitmap(icon.width, icon.height, 1, 1, nullptr);
-  ICONINFO parts{TRUE, 0, 0, mask, color.Bitmap()};
+  ICONINFO parts{TRUE, 0, 0, mask, color};
   const HICON made = CreateIconIndirect(&parts);
   DeleteObject(mask);
+  DeleteObject(color);
   if (!made) return;
   SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(made));
   SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(made));
