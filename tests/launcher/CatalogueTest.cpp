@@ -85,7 +85,12 @@ TEST_F(StartupTest, WithoutACatalogueThereAreNoRowsNoTargetsAndNoMessage) {
   EXPECT_TRUE(SetupCatalogue.empty());
   EXPECT_TRUE(SetupOrvexPCI.empty());
   EXPECT_TRUE(noBoxExpected.Boxes().empty());
-  EXPECT_EQ(RepertoireBase, medium_.string() + "/") << Application->ExeName();
+#ifdef _WIN32
+  const char separator = '\\';
+#else
+  const char separator = '/';
+#endif
+  EXPECT_EQ(RepertoireBase, medium_.string() + separator);
 }
 
 TEST_F(StartupTest, WindowsAnsiNameIsShownInItsRow) {

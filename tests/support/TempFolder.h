@@ -22,18 +22,29 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  std::string Path() const { return path_.string(); }
-  std::string operator/(const std::string& relative) const { return (path_ / relative).string(); }
+  std::string Path() const { return Utf8(path_); }
+  std::string operator/(const std::string& relative) const {
+    return Utf8(path_ / Native(relative));
+  }
 
   // Writes a file (and the folders above it); returns its full path.
   std::string Write(const std::string& relative, const std::string& bytes) const {
-    const std::filesystem::path file = path_ / relative;
+    const std::filesystem::path file = path_ / Native(relative);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
-    return file.string();
+    return Utf8(file);
   }
 
  private:
+  // Names are UTF-8 inside the program; on Windows a plain string would be taken as ANSI.
+  static std::filesystem::path Native(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+  }
+  static std::string Utf8(const std::filesystem::path& path) {
+    const std::u8string s = path.u8string();
+    return std::string(s.begin(), s.end());
+  }
+
   std::filesystem::path path_;
 };
 
