@@ -17,7 +17,7 @@ void TBitmap::Assign(const TBitmap& source) {
 }
 
 void TBitmap::SetPixels(backend::Pixels pixels) {
-  pixels_ = std::move(pixels);
+  pixels_ = std::make_shared<const backend::Pixels>(std::move(pixels));
   Changed();
 }
 
@@ -33,12 +33,12 @@ void TBitmap::SetTransparent(bool v) {
 
 TColor TBitmap::TransparentColor() const {
   if (Empty()) return clNone;
-  const std::uint32_t p = pixels_.At(0, pixels_.height - 1);
+  const std::uint32_t p = pixels_->At(0, pixels_->height - 1);
   return static_cast<TColor>(((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF));
 }
 
 const backend::NativeImage* TBitmap::Native() const {
   if (Empty()) return nullptr;
-  if (!native_) native_ = backend::CreateNativeImage(pixels_);
+  if (!native_) native_ = backend::CreateNativeImage(*pixels_);
   return native_.get();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// TBitmap: a picture in memory, converted once for drawing and kept.
+// TBitmap: a picture in memory, converted once for drawing and kept; copies share it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,12 +17,12 @@ class TBitmap {
     return *this;
   }
 
-  int Width() const { return pixels_.width; }
-  int Height() const { return pixels_.height; }
-  bool Empty() const { return pixels_.Empty(); }
+  int Width() const { return pixels_->width; }
+  int Height() const { return pixels_->height; }
+  bool Empty() const { return pixels_->Empty(); }
   void Assign(const TBitmap& source);
   void SetPixels(backend::Pixels pixels);
-  const backend::Pixels& Pixels() const { return pixels_; }
+  const backend::Pixels& Pixels() const { return *pixels_; }
   // Any picture kind the library reads; the kind comes from the extension.
   void LoadFromFile(const std::string& path);
 
@@ -39,7 +39,8 @@ class TBitmap {
 
  private:
   void Changed();
-  backend::Pixels pixels_;
+  // Shared between copies: pictures are replaced whole, never changed in place.
+  std::shared_ptr<const backend::Pixels> pixels_ = std::make_shared<const backend::Pixels>();
   bool transparent_ = false;
   mutable std::shared_ptr<backend::NativeImage> native_;
 };
