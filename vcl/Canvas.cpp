@@ -92,10 +92,10 @@ void TCanvas::LineTo(int x, int y) {
 
 backend::Size TCanvas::TextExtent(const std::string& text) const {
   if (text.empty()) {
-    const backend::Size one = backend::MeasureText("W", Font.Spec());
+    const backend::Size one = backend::MeasureText("W", Font.Description());
     return {0, one.cy};
   }
-  return backend::MeasureText(text, Font.Spec());
+  return backend::MeasureText(text, Font.Description());
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
@@ -111,7 +111,7 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
   clip_ = outer ? outer->Intersect(limit) : limit;
   if (Brush.Style != bsClear) FillNormalized(area, Brush.Color);
   Paint(area, [&](backend::Painter& p) {
-    p.DrawText(x + originX_, y + originY_, text, Font.Spec(), ColorToRGB(Font.Color()));
+    p.DrawText(x + originX_, y + originY_, text, Font.Description(), ColorToRGB(Font.Color()));
   });
   clip_ = outer;
 }

@@ -57,7 +57,7 @@ bool TFont::SameAs(const TFont& o) const {
          charset_ == o.charset_;
 }
 
-backend::FontSpec TFont::Spec() const {
+backend::FontSpec TFont::Description() const {
   backend::FontSpec s;
   s.name = name_;
   s.height = height_;

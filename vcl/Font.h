@@ -32,7 +32,7 @@ class TFont {
   void Assign(const TFont& source);
   bool SameAs(const TFont& other) const;
 
-  backend::FontSpec Spec() const;
+  backend::FontSpec Description() const;
 
   std::function<void()> OnChange;
 

@@ -34,7 +34,7 @@ PRODUCTS = [
             "Sinus, carr\u00e9, triangle et signaux arbitraires sur les sorties analogiques "
             "de la carte, de 0,1 Hz \u00e0 20 kHz, avec balayage en fr\u00e9quence.",
             icons.generator),
-    Product("Spectre", "Analyseur de spectre", "spectre.jpg", "1.52", "3 D\u00e9cembre 2000",
+    Product("Spectre", "Analyseur de spectre", "analyseur.jpg", "1.52", "3 D\u00e9cembre 2000",
             "Spectre", 1290,
             "Transform\u00e9e de Fourier en temps r\u00e9el sur 256 \u00e0 8192 points, "
             "fen\u00eatres de Hanning et de Blackman, moyennage et recherche des raies.",

@@ -14,7 +14,7 @@ namespace {
 
 using backend::FontSpec;
 
-FontSpec Spec(const char* name, int height, bool bold = false, bool italic = false,
+FontSpec Described(const char* name, int height, bool bold = false, bool italic = false,
               bool underline = false, bool strikeout = false) {
   return {name, height, bold, italic, underline, strikeout};
 }
@@ -22,27 +22,27 @@ FontSpec Spec(const char* name, int height, bool bold = false, bool italic = fal
 class GdiFont : public testing::TestWithParam<FontSpec> {};
 
 TEST_P(GdiFont, AsksTheSystemForExactlyTheSpec) {
-  const FontSpec& spec = GetParam();
+  const FontSpec& wanted = GetParam();
   LOGFONTW made{};
-  ASSERT_EQ(GetObjectW(backend::win32::FontHandle(spec), sizeof made, &made),
+  ASSERT_EQ(GetObjectW(backend::win32::FontHandle(wanted), sizeof made, &made),
             static_cast<int>(sizeof made));
-  EXPECT_EQ(made.lfHeight, spec.height);
-  EXPECT_EQ(made.lfWeight, spec.bold ? FW_BOLD : FW_NORMAL);
-  EXPECT_EQ(made.lfItalic != 0, spec.italic);
-  EXPECT_EQ(made.lfUnderline != 0, spec.underline);
-  EXPECT_EQ(made.lfStrikeOut != 0, spec.strikeout);
-  EXPECT_EQ(backend::win32::Utf8(made.lfFaceName), spec.name);
+  EXPECT_EQ(made.lfHeight, wanted.height);
+  EXPECT_EQ(made.lfWeight, wanted.bold ? FW_BOLD : FW_NORMAL);
+  EXPECT_EQ(made.lfItalic != 0, wanted.italic);
+  EXPECT_EQ(made.lfUnderline != 0, wanted.underline);
+  EXPECT_EQ(made.lfStrikeOut != 0, wanted.strikeout);
+  EXPECT_EQ(backend::win32::Utf8(made.lfFaceName), wanted.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Specs, GdiFont,
-                         testing::Values(Spec("MS Sans Serif", -11), Spec("Arial", -13, true),
-                                         Spec("Arial", 20, false, true),
-                                         Spec("Verdana", -11, false, false, true),
-                                         Spec("Tahoma", -16, true, true, true, true)));
+                         testing::Values(Described("MS Sans Serif", -11), Described("Arial", -13, true),
+                                         Described("Arial", 20, false, true),
+                                         Described("Verdana", -11, false, false, true),
+                                         Described("Tahoma", -16, true, true, true, true)));
 
 TEST(GdiFont, HeightZeroIsTheLibrarysDefault) {
   LOGFONTW made{};
-  GetObjectW(backend::win32::FontHandle(Spec("Arial", 0)), sizeof made, &made);
+  GetObjectW(backend::win32::FontHandle(Described("Arial", 0)), sizeof made, &made);
   EXPECT_EQ(made.lfHeight, FontSpec{}.height);
 }
 
@@ -52,11 +52,11 @@ TEST(GdiFont, ANegativeHeightIsTheCharacterHeight) {
   const int slack = wintest::UnderWine() ? 1 : 0;
   const HDC dc = CreateCompatibleDC(nullptr);
   for (int em : {11, 13, 16, 19, 24}) {
-    SelectObject(dc, backend::win32::FontHandle(Spec("Arial", -em)));
+    SelectObject(dc, backend::win32::FontHandle(Described("Arial", -em)));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     EXPECT_LE(std::abs(metrics.tmHeight - metrics.tmInternalLeading - em), slack) << em;
-    EXPECT_EQ(backend::MeasureText("Hg", Spec("Arial", -em)).cy, metrics.tmHeight);
+    EXPECT_EQ(backend::MeasureText("Hg", Described("Arial", -em)).cy, metrics.tmHeight);
   }
   DeleteDC(dc);
 }
@@ -68,7 +68,7 @@ TEST(GdiFont, TheInstalledFamiliesAreTheSystems) {
   // What the system finds by that name is that family itself.
   const HDC dc = CreateCompatibleDC(nullptr);
   for (const std::string& family : families) {
-    SelectObject(dc, backend::win32::FontHandle(Spec(family.c_str(), -12)));
+    SelectObject(dc, backend::win32::FontHandle(Described(family.c_str(), -12)));
     wchar_t face[LF_FACESIZE];
     GetTextFaceW(dc, LF_FACESIZE, face);
     EXPECT_EQ(backend::win32::Utf8(face), family);
