@@ -25,13 +25,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -n "$pid" ] && import -window root "$shots/failure.png" 2>/dev/null; then
-    echo "screenshot: $shots/failure.png" >&2
-  fi
-  exit 1
-}
+source "$(dirname "$0")/screen.sh"
 
 # Delphi's Round of num / den (both positive): halves go to the even neighbour.
 round_div() {
@@ -69,15 +63,6 @@ export PATH="$work/bin:$PATH"
 
 # --- Screen reading. "shot" takes a screenshot into $shot; the checks read it.
 shot=$work/shot.ppm  # uncompressed: quick to write and read
-take() { import -window root -depth 8 "$shot"; }
-# Keeps the last screenshot as $1.png beside the others.
-save() { convert "$shot" "$shots/$1.png"; }
-# Hex colours (RRGGBB) of the pixels "x,y" ... in the last screenshot, space separated.
-hexes() {
-  local f=
-  for p in "$@"; do f+="%[hex:p{$p}] "; done
-  convert "$shot" -format "${f% }" info:
-}
 # How many pixels of the area $1 (WxH+X+Y) of the last screenshot are lime and how many white,
 # into $lime and $white.
 lime_white() {

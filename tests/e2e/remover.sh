@@ -1,4 +1,5 @@
 #!/bin/bash
+# shellcheck disable=SC2034  # set for the sourced helpers
 # End to end: the real driver remover in an X window, driven by the mouse and the keyboard as a
 # person would. On Linux there is no registry and no drive c:, so the removal finds nothing and
 # says "Pilote effacé".
@@ -17,31 +18,15 @@ fi
 title=$(basename "$program")
 title=${title%.*}
 pid=
-
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$shots/failure.png" || true
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
+shot=  # no working screenshot here: only saved ones
+source "$(dirname "$0")/screen.sh"
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; true' EXIT
 
 # The id of the window whose title is exactly $1, waiting up to 10 s for it.
 window() {
   timeout 10 xdotool search --sync --name "^$1\$" | head -n 1 || fail "no window \"$1\""
 }
 
-# Waits up to 10 s for the program to end; fails if it does not, or not with 0.
-expect_exit() {
-  for _ in $(seq 50); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid" || fail "the program ended with $?"
-      pid=
-      return
-    fi
-    sleep 0.2
-  done
-  fail "the program is still running after $1"
-}
 
 # Starts the program, clicks its button and answers the confirmation with key $1.
 start_and_confirm() {

@@ -10,11 +10,7 @@ mkdir -p "$shots"
 pid=
 shot=$(mktemp --suffix=.ppm)  # uncompressed: quick to write and read
 
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$shots/failure.png" 2>/dev/null && echo "screenshot: $shots/failure.png" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/screen.sh"
 
 stop() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
@@ -34,27 +30,7 @@ client() {
 # A click at x, y of the client area found last.
 click() { xdotool mousemove $((cx + $1)) $((cy + $2)) click 1; }
 
-# Waits up to 15 s for the program to end with 0.
-expect_exit() {
-  for _ in $(seq 75); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid" || fail "the program ended with $?"
-      pid=
-      return
-    fi
-    sleep 0.2
-  done
-  fail "the program is still running after $1"
-}
 
-take() { import -window root -depth 8 "$shot"; }
-save() { convert "$shot" "$shots/$1.png"; }
-# Hex colours (RRGGBB) of the screen pixels "x,y" ... in the last screenshot, space separated.
-hexes() {
-  local f=
-  for p in "$@"; do f+="%[hex:p{$p}] "; done
-  convert "$shot" -format "${f% }" info:
-}
 
 # Takes screenshots for about 8 s at most until the check "$@" passes; fails with $what.
 what=

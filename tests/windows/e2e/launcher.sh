@@ -100,6 +100,6 @@ until_seen home
 
 # --- Quitter ends the launcher, with 0.
 press "$bottom_x" "$bottom_y"
-expect_exit "\"Quitter\""
+expect_exit "\"Quitter\"" 15
 
 echo "PASS: screenshots in $shots"

@@ -68,7 +68,7 @@ take
 save remover-message
 kill -0 "$pid" 2>/dev/null || fail "the program ended before its message was answered"
 xdotool key Return
-expect_exit "\"Pilote effacé\" was answered"
+expect_exit "\"Pilote effacé\" was answered" 15
 
 # --- Exactly the driver is gone.
 for f in "${driver_files[@]}"; do [ ! -e "$drive_c/$f" ] || fail "still there: c:/$f"; done
