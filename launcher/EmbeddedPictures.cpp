@@ -9,6 +9,7 @@ TBitmap EmbeddedBitmap(const std::string& name) {
   const assets::Blob blob = assets::Find(name);
   if (!blob.data) throw Exception("Image intégrée absente : " + name);
   TBitmap bitmap;
-  bitmap.SetPixels(LoadPictureBytes(blob.data, blob.size, ExtractFileExt(name)));
+  bitmap.SetPixelsLater(
+      [blob, ext = ExtractFileExt(name)] { return LoadPictureBytes(blob.data, blob.size, ext); });
   return bitmap;
 }

@@ -10,15 +10,28 @@ void TBitmap::Changed() {
 
 void TBitmap::Assign(const TBitmap& source) {
   if (&source == this) return;
-  pixels_ = source.pixels_;
+  data_ = source.data_;
   transparent_ = source.transparent_;
   native_ = source.native_;
   if (OnChange) OnChange();
 }
 
 void TBitmap::SetPixels(backend::Pixels pixels) {
-  pixels_ = std::make_shared<const backend::Pixels>(std::move(pixels));
+  data_ = std::make_shared<const Data>(std::move(pixels));
   Changed();
+}
+
+void TBitmap::SetPixelsLater(std::function<backend::Pixels()> decode) {
+  data_ = std::make_shared<const Data>(std::move(decode));
+  Changed();
+}
+
+const backend::Pixels& TBitmap::Data::Get() const {
+  if (decode_) {
+    pixels_ = decode_();
+    decode_ = nullptr;
+  }
+  return pixels_;
 }
 
 void TBitmap::LoadFromFile(const std::string& path) {
@@ -33,12 +46,13 @@ void TBitmap::SetTransparent(bool v) {
 
 TColor TBitmap::TransparentColor() const {
   if (Empty()) return clNone;
-  const std::uint32_t p = pixels_->At(0, pixels_->height - 1);
+  const backend::Pixels& pixels = Pixels();
+  const std::uint32_t p = pixels.At(0, pixels.height - 1);
   return static_cast<TColor>(((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF));
 }
 
 const backend::NativeImage* TBitmap::Native() const {
   if (Empty()) return nullptr;
-  if (!native_) native_ = backend::CreateNativeImage(*pixels_);
+  if (!native_) native_ = backend::CreateNativeImage(Pixels());
   return native_.get();
 }

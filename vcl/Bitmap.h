@@ -17,12 +17,15 @@ class TBitmap {
     return *this;
   }
 
-  int Width() const { return pixels_->width; }
-  int Height() const { return pixels_->height; }
-  bool Empty() const { return pixels_->Empty(); }
+  int Width() const { return Pixels().width; }
+  int Height() const { return Pixels().height; }
+  bool Empty() const { return Pixels().Empty(); }
   void Assign(const TBitmap& source);
   void SetPixels(backend::Pixels pixels);
-  const backend::Pixels& Pixels() const { return *pixels_; }
+  // The picture decode gives, decoded at its first use: a picture of a page not yet shown costs
+  // nothing at start-up.
+  void SetPixelsLater(std::function<backend::Pixels()> decode);
+  const backend::Pixels& Pixels() const { return data_->Get(); }
   // Any picture kind the library reads; the kind comes from the extension.
   void LoadFromFile(const std::string& path);
 
@@ -40,7 +43,17 @@ class TBitmap {
  private:
   void Changed();
   // Shared between copies: pictures are replaced whole, never changed in place.
-  std::shared_ptr<const backend::Pixels> pixels_ = std::make_shared<const backend::Pixels>();
+  class Data {
+   public:
+    explicit Data(backend::Pixels pixels) : pixels_(std::move(pixels)) {}
+    explicit Data(std::function<backend::Pixels()> decode) : decode_(std::move(decode)) {}
+    const backend::Pixels& Get() const;
+
+   private:
+    mutable std::function<backend::Pixels()> decode_;
+    mutable backend::Pixels pixels_;
+  };
+  std::shared_ptr<const Data> data_ = std::make_shared<const Data>(backend::Pixels{});
   bool transparent_ = false;
   mutable std::shared_ptr<backend::NativeImage> native_;
 };
