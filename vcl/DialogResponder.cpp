@@ -15,20 +15,19 @@ TDialogResponder::~TDialogResponder() {
 void TDialogResponder::Respond(TForm& form) {
   auto* box = dynamic_cast<TMessageForm*>(&form);
   if (!box) return;
-  Shown shown{box->Caption(), box->Text(), box->DialogType(), {}, {}};
+  Shown shown{box->Caption(), box->Text(), box->DialogType(), {}};
   for (const TButton* b : box->Buttons()) shown.buttons.push_back(b->Caption());
-  if (answers_.empty()) throw std::logic_error("no answer prepared for the box: " + shown.text);
-  shown.answer = answers_.front();
-  answers_.pop_front();
   shown_.push_back(shown);
-  if (!shown.answer.empty() && shown.answer[0] == '\x1b') {
-    const int key = static_cast<unsigned char>(shown.answer[1]);
-    form.HostKey(key, true, 0);
-    form.HostKey(key, false, 0);
+  if (answers_.empty()) throw std::logic_error("no answer prepared for the box: " + shown.text);
+  const Reply reply = answers_.front();
+  answers_.pop_front();
+  if (reply.button.empty()) {
+    form.HostKey(reply.key, true, 0);
+    form.HostKey(reply.key, false, 0);
     return;
   }
-  TButton* button = box->FindButton(shown.answer);
-  if (!button) throw std::logic_error("the box has no button " + shown.answer);
+  TButton* button = box->FindButton(reply.button);
+  if (!button) throw std::logic_error("the box has no button " + reply.button);
   const TPoint o = button->FormOrigin();
   const int x = o.x + button->Width() / 2, y = o.y + button->Height() / 2;
   form.HostMouseButton(backend::MouseButton::Left, true, x, y, 0);

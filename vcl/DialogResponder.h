@@ -13,19 +13,22 @@ class TDialogResponder {
     std::string title, text;
     TMsgDlgType type;
     std::vector<std::string> buttons;  // captions with their "&" marks
-    std::string answer;
   };
 
   TDialogResponder();
   ~TDialogResponder();
   // The caption of the button to press in the next box ("&Oui", "OK", ...).
-  void Answer(const std::string& buttonCaption) { answers_.push_back(buttonCaption); }
+  void Answer(const std::string& buttonCaption) { answers_.push_back({buttonCaption, 0}); }
   // Presses a key in the next box instead of a button.
-  void AnswerWithKey(int key) { answers_.push_back(std::string("\x1b") + static_cast<char>(key)); }
+  void AnswerWithKey(int key) { answers_.push_back({{}, key}); }
   const std::vector<Shown>& Boxes() const { return shown_; }
 
  private:
+  struct Reply {
+    std::string button;
+    int key;  // when no button is named
+  };
   void Respond(TForm& form);
-  std::deque<std::string> answers_;
+  std::deque<Reply> answers_;
   std::vector<Shown> shown_;
 };
