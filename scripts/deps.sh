@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the programs and the tests need, when missing.
-# Usage: scripts/deps.sh [linux|windows|all]   (default: all)
+# Usage: scripts/deps.sh [linux|windows|fuzz|all]   (default: all; fuzz is asked for only by the
+# fuzzing script)
 set -euo pipefail
 
 linux=(cmake g++ make pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
@@ -10,12 +11,15 @@ linux=(cmake g++ make pkg-config libgtest-dev libgmock-dev googletest libbenchma
 windows=(mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 googletest
   xvfb xdotool imagemagick)
 
+fuzz=(clang libclang-rt-14-dev)
+
 want=()
 case "${1:-all}" in
+  fuzz) want=("${fuzz[@]}") ;;
   linux) want=("${linux[@]}") ;;
   windows) want=("${windows[@]}") ;;
   all) want=("${linux[@]}" "${windows[@]}") ;;
-  *) echo "usage: $0 [linux|windows|all]" >&2; exit 2 ;;
+  *) echo "usage: $0 [linux|windows|fuzz|all]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -3,9 +3,10 @@
 # sanitizers) and runs it for 60 seconds, or the number of seconds given, on a corpus seeded
 # with the test catalogues. Exits non-zero when the fuzzer finds a fault; the input that caused
 # it is left in the output folder.
-# Usage: scripts/fuzz-profile.sh [seconds]      (needs clang and libclang-rt-14-dev)
+# Usage: scripts/fuzz-profile.sh [seconds]      (installs clang and its run-time first if missing)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh" fuzz
 out=$root/build-services/fuzz
 mkdir -p "$out/corpus"
 
