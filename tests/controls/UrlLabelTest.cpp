@@ -33,7 +33,7 @@ class UrlLabelFontTest : public UrlLabelTest, public ::testing::WithParamInterfa
 
 TEST_P(UrlLabelFontTest, VerdanaWhenTheScreenListsItOtherwiseArial) {
   // The list is read once per screen; this test's screen gets the fonts it names.
-  const_cast<TStrings&>(Screen->Fonts()).Assign(GetParam().installed);
+  Screen->SetFonts(GetParam().installed);
   TURLLabel l(nullptr);
   EXPECT_EQ(l.Font().Name(), GetParam().expected);
 }

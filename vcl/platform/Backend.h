@@ -1,6 +1,6 @@
 #pragma once
-// The one narrow interface between the component library and a platform: windows, events,
-// events (drawing lives in Drawing.h). Every source of input (a real window, a test) enters through
+// The one narrow interface between the component library and a platform: windows and events
+// (drawing lives in Drawing.h). Every source of input (a real window, a test) enters through
 // WindowEvents.
 #include <memory>
 #include <string>

@@ -31,8 +31,8 @@ Size OffscreenHost::ClientSize() const {
 }
 
 void OffscreenHost::Show(bool maximized) {
+  (void)maximized;  // the form has already taken the maximised size
   visible_ = true;
-  maximized_ = maximized;
   dirty_ = {0, 0, bounds_.Width(), bounds_.Height()};
 }
 

@@ -16,13 +16,10 @@ class OffscreenHost : public WindowHost {
  public:
   OffscreenHost(OffscreenBackend& owner, WindowEvents& events);
   ~OffscreenHost() override;
-  void SetCaption(const std::string& caption) override { caption_ = caption; }
-  void SetCursor(Cursor cursor) override { cursor_ = cursor; }
   void SetClientBounds(const Rect& screenRect) override;
   Size ClientSize() const override;
   void Show(bool maximized) override;
   void Hide() override { visible_ = false; }
-  void SetEnabled(bool enabled) override { enabled_ = enabled; }
   void Invalidate(const Rect& r) override;
   void Update() override;
   Painter& BeginDirect() override;
@@ -30,12 +27,6 @@ class OffscreenHost : public WindowHost {
 
   // The image as it stands after painting what is pending.
   Pixels Frame();
-  const std::string& Caption() const { return caption_; }
-  Cursor CurrentCursor() const { return cursor_; }
-  bool Visible() const { return visible_; }
-  bool Maximized() const { return maximized_; }
-  bool Enabled() const { return enabled_; }
-  Rect ScreenBounds() const { return bounds_; }
   // The areas each Update painted, for tests and benchmarks of partial repaint.
   const std::vector<Rect>& PaintedAreas() const { return painted_; }
   void ClearPaintedAreas() { painted_.clear(); }
@@ -46,9 +37,7 @@ class OffscreenHost : public WindowHost {
   std::unique_ptr<MemorySurface> surface_;
   Rect bounds_;
   Rect dirty_;
-  std::string caption_;
-  Cursor cursor_ = Cursor::Arrow;
-  bool visible_ = false, maximized_ = false, enabled_ = true;
+  bool visible_ = false;
   std::vector<Rect> painted_;
   int frameNumber_ = 0;
 };
