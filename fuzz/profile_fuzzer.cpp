@@ -7,7 +7,7 @@
 #include <string>
 
 #include "vcl/Ansi.h"
-#include "vcl/ProfileReader.h"
+#include "vcl/formats/ProfileReader.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 # The build must have been made with -DVCL_BUILD_BENCH=ON (scripts/bench.sh does it).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build-bench}" && pwd)
+build=$(cd "${1:-$root/build/bench}" && pwd)
 runs=${2:-11}
 probe=$build/bench/first_frame_probe
 floor=$build/bench/floor_window

@@ -7,11 +7,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" fuzz
-out=$root/build-services/fuzz
+out=$root/build/fuzz-profile
 mkdir -p "$out/corpus"
 
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -I"$root" "$root/fuzz/profile_fuzzer.cpp" "$root/vcl/ProfileReader.cpp" "$root/vcl/Ansi.cpp" \
+  -I"$root" "$root/fuzz/profile_fuzzer.cpp" "$root/vcl/formats/ProfileReader.cpp" "$root/vcl/Ansi.cpp" \
   -o "$out/profile_fuzzer"
 cp "$root"/tests/data/profile/*.ini "$out/corpus/"
 

@@ -4,15 +4,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh linux
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DVCL_BUILD_TESTS=OFF >/dev/null
-cmake --build build-release -j"$(nproc)" --target medium
-medium=build-release/medium
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" --target medium
+medium=build/release/medium
 
 if [ -n "${DISPLAY:-}" ]; then
   exec "$medium/Install"
 fi
 
-shots=build-release/screenshots
-mkdir -p "$shots"
-xvfb-run -a -s "-screen 0 1024x768x24" scripts/tour.sh "$medium/Install" "$shots"
+shots=build/release/screenshots
+rm -rf "$shots"
+if ! timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" scripts/tour.sh "$medium/Install" "$shots"; then
+  echo "No display: the launcher's tour under Xvfb failed (see above); screenshots so far are in $shots/" >&2
+  exit 1
+fi
 echo "No display: the launcher ran under Xvfb; screenshots of its pages are in $shots/"

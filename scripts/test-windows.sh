@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The Windows side of the test suite. Builds both Windows targets with mingw-w64 (x86_64 in
-# build-win64 with the tests, i686 in build-win32: the programs only, since 32-bit code cannot run
-# on this kernel), then runs the x86_64 tests under wine through CTest, in a wine prefix made for
+# The Windows side of the test suite. Builds both Windows targets with mingw-w64 (presets win64,
+# x86_64 with the tests, and win32, i686: the programs only, since 32-bit code cannot run on this
+# kernel), then runs the x86_64 tests under wine through CTest, in a wine prefix made for
 # this run and removed after it: first every unit test with wine's display-less driver, then the
 # end-to-end tests, one at a time, in a private X server.
 #   scripts/test-windows.sh [extra ctest arguments]
@@ -11,15 +11,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" windows
 jobs=${JOBS:-2}
 
-# build <folder> <toolchain> [cmake options]
-build() {
-  cmake -S "$root" -B "$root/$1" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/$2.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DCMAKE_C_FLAGS_RELEASE=-O1 \
-    "${@:3}" >/dev/null
-  cmake --build "$root/$1" -j "$jobs"
-}
-build build-win64 mingw-x86_64 -DVCL_BUILD_TESTS=ON
-build build-win32 mingw-i686 -DVCL_BUILD_TESTS=OFF
+werror=()
+[ "${CI:-}" = true ] && werror=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+cd "$root"
+for preset in win64 win32; do
+  cmake --preset "$preset" "${werror[@]}" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+done
 
 prefix=$(mktemp -d /tmp/wine-tests.XXXXXX)
 export WINEPREFIX=$prefix WINEDEBUG=-all
@@ -53,7 +51,7 @@ start_session
 # Its Windows side is then American English, whose ANSI code page is 1252, as a French system's:
 # that of the catalogue files.
 run_ctest() {
-  env LC_ALL=C.UTF-8 ctest --test-dir "$root/build-win64" --output-on-failure --timeout 180 "$@"
+  env LC_ALL=C.UTF-8 ctest --preset win64 "$@"
 }
 status=0
 run_ctest -j "$jobs" -LE wine_e2e "$@" || status=1
@@ -65,13 +63,19 @@ wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null
 wineserver -k
 exec 3>"$prefix/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$prefix/xvfb.log" 2>&1 &
 xvfb=$!
 exec 3>&-
-for _ in $(seq 50); do
+for _ in $(seq 100); do
   [ -s "$prefix/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
   sleep 0.1
 done
+if [ ! -s "$prefix/display" ]; then
+  echo "FAIL: Xvfb did not start for the end-to-end tests under wine:" >&2
+  cat "$prefix/xvfb.log" >&2
+  exit 1
+fi
 export DISPLAY=":$(head -n 1 "$prefix/display")"
 start_session
 run_ctest -L wine_e2e "$@" || status=1

@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# The whole test suite: the Linux build and its tests, then the Windows builds and their tests
-# under Wine. Installs what is missing first.
+# The whole test suite: the Linux build and its tests, the offscreen suites again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows builds and their tests under
+# Wine. Installs what is missing first. Any part that cannot run fails the whole.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh all
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build -j"$(nproc)"
-(cd build && ctest --output-on-failure -j"$(nproc)")
-if [ -x scripts/test-windows.sh ]; then
-  scripts/test-windows.sh
-fi
+jobs=$(nproc)
+# CI builds with warnings as errors; a developer's build only shows them.
+werror=()
+[ "${CI:-}" = true ] && werror=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+
+for preset in debug asan-ubsan; do
+  echo "== $preset"
+  cmake --preset "$preset" "${werror[@]}" >/dev/null
+  cmake --build --preset "$preset" -j"$jobs"
+  ctest --preset "$preset" -j"$jobs"
+done
+
+echo "== Windows"
+scripts/test-windows.sh

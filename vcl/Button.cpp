@@ -1,6 +1,7 @@
 #include "Button.h"
 
 #include "Edges.h"
+#include "Form.h"
 #include "StockGlyphs.h"
 #include "TextLayout.h"
 

@@ -2,7 +2,6 @@
 // TButton: a push button that takes the focus and answers Enter, Space, Escape and its access
 // key; TBitBtn adds a glyph, with stock kinds.
 #include "ButtonLayout.h"
-#include "Form.h"
 #include "GraphicControl.h"
 
 class TButton : public TCustomControl {

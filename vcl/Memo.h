@@ -1,6 +1,5 @@
 #pragma once
 // TMemo: lines of text in a field, word-wrapped; read-only here, since nothing edits it.
-#include "Form.h"
 #include "GraphicControl.h"
 #include "Strings.h"
 

@@ -2,7 +2,7 @@
 
 #include "vcl/Ansi.h"
 #include "vcl/Exception.h"
-#include "vcl/IconDirectory.h"
+#include "vcl/formats/IconDirectory.h"
 #include "vcl/SysUtils.h"
 #include "vcl/platform/Files.h"
 #include "vcl/platform/PictureDecoder.h"

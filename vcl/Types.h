@@ -75,6 +75,11 @@ enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 enum TCursor { crDefault, crArrow, crHandPoint, crIBeam, crHourGlass };
+enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
+                       mrYes = 6, mrNo = 7;
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 using TMouseEvent =

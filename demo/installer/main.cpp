@@ -2,6 +2,7 @@
 #include "vcl/Ansi.h"
 #include "vcl/Application.h"
 #include "vcl/Button.h"
+#include "vcl/Form.h"
 #include "vcl/Label.h"
 #include "vcl/Panel.h"
 #include "vcl/SysUtils.h"

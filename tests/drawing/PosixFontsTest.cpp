@@ -18,7 +18,7 @@ backend::FontSpec Font(const char* name) {
 }
 
 TEST(PosixFonts, WindowsSansSerifNamesDrawWithLiberationSans) {
-  if (!Installed("Liberation Sans")) GTEST_SKIP() << "Liberation Sans is not installed";
+  ASSERT_TRUE(Installed("Liberation Sans")) << "fonts-liberation is missing: run scripts/deps.sh";
   const std::string text = "Effacer le pilote de ORVEX-PCI";
   const backend::Size liberation = backend::MeasureText(text, Font("Liberation Sans"));
   for (const char* name : {"MS Sans Serif", "Arial"})

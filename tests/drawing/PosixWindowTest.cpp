@@ -126,7 +126,8 @@ class PosixWindow : public testing::Test {
   }
 
   void SetUp() override {
-    if (!screen_) GTEST_SKIP() << "needs Xvfb, xdotool and ImageMagick";
+    // scripts/deps.sh installs them: a missing one is a broken machine, not a reason to pass.
+    ASSERT_TRUE(screen_) << "needs Xvfb, xdotool and ImageMagick, and an Xvfb that starts";
     backend_ = backend::CreateNativeBackend();
   }
 

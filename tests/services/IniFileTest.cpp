@@ -6,7 +6,7 @@
 #include "support/TempFolder.h"
 #include "vcl/Ansi.h"
 #include "vcl/IniFile.h"
-#include "vcl/ProfileReader.h"
+#include "vcl/formats/ProfileReader.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>

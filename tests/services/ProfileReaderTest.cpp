@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "vcl/ProfileReader.h"
+#include "vcl/formats/ProfileReader.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "vcl/platform/win32/JpegFrame.h"
+#include "vcl/formats/JpegFrame.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class JpegFrame : public testing::TestWithParam<FrameCase> {};
 TEST_P(JpegFrame, TellsAWholeImageFromAPart) {
   const std::string& b = GetParam().bytes;
   EXPECT_EQ(
-      backend::win32::JpegComplete(reinterpret_cast<const unsigned char*>(b.data()), b.size()),
+      formats::JpegComplete(reinterpret_cast<const unsigned char*>(b.data()), b.size()),
       GetParam().complete);
 }
 

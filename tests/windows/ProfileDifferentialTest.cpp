@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "WindowsTestSupport.h"
-#include "vcl/ProfileReader.h"
+#include "vcl/formats/ProfileReader.h"
 #include "vcl/platform/Profile.h"
 #include "vcl/platform/win32/WinApi.h"
 #include "vcl/platform/win32/WinText.h"

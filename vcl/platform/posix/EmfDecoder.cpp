@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "vcl/platform/posix/PictureHeaders.h"
+#include "vcl/formats/PictureHeaders.h"
 
 namespace backend::posix {
 namespace {
@@ -75,7 +75,7 @@ Pixels FromSurface(cairo_surface_t* surface, Size size) {
 }  // namespace
 
 std::optional<Pixels> DecodeEmf(const unsigned char* data, std::size_t size) {
-  const std::optional<Size> natural = EmfSize(data, size);
+  const std::optional<Size> natural = formats::EmfSize(data, size);
   if (!natural) return std::nullopt;
   const std::optional<std::string> svg = ToSvg(data, size, *natural);
   if (!svg) return std::nullopt;

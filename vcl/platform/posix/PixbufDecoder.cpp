@@ -6,7 +6,7 @@
 
 #include "vcl/platform/PictureDecoder.h"
 #include "vcl/platform/posix/EmfDecoder.h"
-#include "vcl/platform/posix/PictureHeaders.h"
+#include "vcl/formats/PictureHeaders.h"
 
 namespace backend {
 namespace {
@@ -39,7 +39,7 @@ struct Sizing {
 // must be damaged before its pixels are allocated.
 void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer data) {
   auto* sizing = static_cast<Sizing*>(data);
-  if (width > posix::kMaxPictureSide || height > posix::kMaxPictureSide) {
+  if (width > formats::kMaxPictureSide || height > formats::kMaxPictureSide) {
     sizing->tooLarge = true;
     gdk_pixbuf_loader_set_size(loader, 1, 1);
   } else if (sizing->natural) {
@@ -69,7 +69,7 @@ std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size,
   if (size == 0) return std::nullopt;
   switch (kind) {
     case PictureKind::Bitmap:
-      if (!posix::BitmapComplete(data, size)) return std::nullopt;
+      if (!formats::BitmapComplete(data, size)) return std::nullopt;
       return Load(data, size, "bmp");
     case PictureKind::Icon:
       return Load(data, size, "ico");
@@ -78,7 +78,7 @@ std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size,
     case PictureKind::Metafile: {
       // libwmf sizes the picture at 72 dpi from what is drawn; the header's size is the one
       // Windows gives.
-      const std::optional<Size> natural = posix::PlaceableWmfSize(data, size);
+      const std::optional<Size> natural = formats::PlaceableWmfSize(data, size);
       if (!natural) return std::nullopt;
       return Load(data, size, "wmf", natural);
     }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "PosixPaths.h"
-#include "vcl/ProfileReader.h"
+#include "vcl/formats/ProfileReader.h"
 #include "vcl/platform/Files.h"
 #include "vcl/platform/Profile.h"
 

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "../PictureDecoder.h"
-#include "../posix/PictureHeaders.h"
+#include "vcl/formats/PictureHeaders.h"
 #include "Dib.h"
-#include "JpegFrame.h"
+#include "vcl/formats/JpegFrame.h"
 #include "WinApi.h"
 #include "WinText.h"
 
@@ -57,8 +57,8 @@ HGDIOBJ HandleOf(IPicture& picture) {
 std::optional<Pixels> BitmapPixels(HBITMAP bitmap) {
   BITMAP header{};
   if (!bitmap || !GetObjectW(bitmap, sizeof header, &header) || header.bmWidth <= 0 ||
-      header.bmHeight <= 0 || header.bmWidth > posix::kMaxPictureSide ||
-      header.bmHeight > posix::kMaxPictureSide)
+      header.bmHeight <= 0 || header.bmWidth > formats::kMaxPictureSide ||
+      header.bmHeight > formats::kMaxPictureSide)
     return std::nullopt;
   Pixels pixels(header.bmWidth, header.bmHeight);
   BITMAPINFO info{};
@@ -153,8 +153,8 @@ std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size,
   switch (kind) {
     case PictureKind::Bitmap:
     case PictureKind::Jpeg: {
-      const bool complete = kind == PictureKind::Bitmap ? posix::BitmapComplete(data, size)
-                                                        : win32::JpegComplete(data, size);
+      const bool complete = kind == PictureKind::Bitmap ? formats::BitmapComplete(data, size)
+                                                        : formats::JpegComplete(data, size);
       const auto picture = complete ? LoadPicture(data, size, PICTYPE_BITMAP) : nullptr;
       if (!picture) return std::nullopt;
       return BitmapPixels(static_cast<HBITMAP>(HandleOf(*picture)));
@@ -165,14 +165,14 @@ std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size,
       return IconPixels(static_cast<HICON>(HandleOf(*picture)));
     }
     case PictureKind::Metafile: {
-      const std::optional<Size> natural = posix::PlaceableWmfSize(data, size);
+      const std::optional<Size> natural = formats::PlaceableWmfSize(data, size);
       const auto picture = natural ? LoadPicture(data, size, PICTYPE_METAFILE) : nullptr;
       if (!picture) return std::nullopt;
       return MetafilePixels(static_cast<HMETAFILE>(HandleOf(*picture)), PlaceableFrame(data),
                             *natural);
     }
     case PictureKind::EnhancedMetafile: {
-      const std::optional<Size> natural = posix::EmfSize(data, size);
+      const std::optional<Size> natural = formats::EmfSize(data, size);
       const auto picture = natural ? LoadPicture(data, size, PICTYPE_ENHMETAFILE) : nullptr;
       if (!picture) return std::nullopt;
       return EnhancedMetafilePixels(static_cast<HENHMETAFILE>(HandleOf(*picture)), *natural);

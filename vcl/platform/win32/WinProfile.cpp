@@ -9,7 +9,7 @@
 #include "WinApi.h"
 #include "WinPaths.h"
 #include "WinText.h"
-#include "vcl/ProfileReader.h"
+#include "vcl/formats/ProfileReader.h"
 
 namespace backend {
 namespace {

@@ -1,6 +1,6 @@
-#include "JpegFrame.h"
+#include "vcl/formats/JpegFrame.h"
 
-namespace backend::win32 {
+namespace formats {
 namespace {
 
 constexpr unsigned char kStartOfImage = 0xD8, kEndOfImage = 0xD9, kStartOfScan = 0xDA;
@@ -49,4 +49,4 @@ bool JpegComplete(const unsigned char* data, std::size_t size) {
   return false;
 }
 
-}  // namespace backend::win32
+}  // namespace formats

@@ -1,4 +1,4 @@
-#include "vcl/IconDirectory.h"
+#include "vcl/formats/IconDirectory.h"
 
 #include <cstdint>
 

@@ -3,10 +3,10 @@
 // picture, so the end of the image is looked for first.
 #include <cstddef>
 
-namespace backend::win32 {
+namespace formats {
 
 // Whether the data starts a JPEG image and holds it up to its end-of-image marker, through its
 // segments and the coded data of each scan.
 bool JpegComplete(const unsigned char* data, std::size_t size);
 
-}  // namespace backend::win32
+}  // namespace formats

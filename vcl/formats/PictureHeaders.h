@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <optional>
 
-#include "../Geometry.h"
+#include "vcl/platform/Geometry.h"
 
-namespace backend::posix {
+namespace formats {
 
 // Larger pictures are taken for damaged ones: no picture of a medium comes near, and a bogus
 // header must not make us allocate gigabytes.
@@ -17,9 +17,9 @@ bool BitmapComplete(const unsigned char* data, std::size_t size);
 
 // The size at 96 pixels an inch of a placeable WMF whose records all lie inside the data and
 // end with the end record; nullopt for anything else.
-std::optional<Size> PlaceableWmfSize(const unsigned char* data, std::size_t size);
+std::optional<backend::Size> PlaceableWmfSize(const unsigned char* data, std::size_t size);
 
 // The same for an EMF, from its frame (in hundredths of a millimetre).
-std::optional<Size> EmfSize(const unsigned char* data, std::size_t size);
+std::optional<backend::Size> EmfSize(const unsigned char* data, std::size_t size);
 
-}  // namespace backend::posix
+}  // namespace formats

@@ -1,4 +1,4 @@
-#include "vcl/ProfileReader.h"
+#include "vcl/formats/ProfileReader.h"
 
 #include "vcl/Ansi.h"
 

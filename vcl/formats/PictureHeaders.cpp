@@ -1,10 +1,10 @@
-#include "vcl/platform/posix/PictureHeaders.h"
+#include "vcl/formats/PictureHeaders.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-namespace backend::posix {
+namespace formats {
 namespace {
 
 std::uint32_t U16(const unsigned char* p) {
@@ -20,11 +20,11 @@ std::int32_t S32(const unsigned char* p) {
   return static_cast<std::int32_t>(U32(p));
 }
 
-std::optional<Size> Checked(double width, double height) {
+std::optional<backend::Size> Checked(double width, double height) {
   const int w = static_cast<int>(std::lround(std::abs(width)));
   const int h = static_cast<int>(std::lround(std::abs(height)));
   if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide) return std::nullopt;
-  return Size{w, h};
+  return backend::Size{w, h};
 }
 
 constexpr std::size_t kPlaceableBytes = 22, kWmfHeaderBytes = 18;
@@ -72,7 +72,7 @@ bool BitmapComplete(const unsigned char* data, std::size_t size) {
   return pixelsAt + stride * height <= size;
 }
 
-std::optional<Size> PlaceableWmfSize(const unsigned char* data, std::size_t size) {
+std::optional<backend::Size> PlaceableWmfSize(const unsigned char* data, std::size_t size) {
   if (size < kPlaceableBytes + kWmfHeaderBytes || U32(data) != kPlaceableKey) return std::nullopt;
   std::uint32_t checksum = 0;
   for (std::size_t i = 0; i < 20; i += 2) checksum ^= U16(data + i);
@@ -85,7 +85,7 @@ std::optional<Size> PlaceableWmfSize(const unsigned char* data, std::size_t size
                  (S16(data + 12) - S16(data + 8)) * 96.0 / inch);
 }
 
-std::optional<Size> EmfSize(const unsigned char* data, std::size_t size) {
+std::optional<backend::Size> EmfSize(const unsigned char* data, std::size_t size) {
   if (size < kEmfHeaderBytes || U32(data) != kEmrHeader || U32(data + 40) != kEmfSignature ||
       !EmfRecordsEnd(data, size))
     return std::nullopt;
@@ -94,4 +94,4 @@ std::optional<Size> EmfSize(const unsigned char* data, std::size_t size) {
   return Checked((right - left) * 96 / 2540, (bottom - top) * 96 / 2540);
 }
 
-}  // namespace backend::posix
+}  // namespace formats
