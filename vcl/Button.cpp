@@ -35,8 +35,9 @@ void TButton::Click() {
 }
 
 void TButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  const TComponentWatch watch(this);
   TCustomControl::MouseDown(button, shift, x, y);
-  if (button != mbLeft) return;
+  if (watch.Freed() || button != mbLeft) return;
   tracking_ = true;
   SetPressed(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // TComponent: ownership and naming. An owner destroys what it owns, last created first.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,22 @@ class TComponent : public TObject {
   TComponent* FindComponent(const std::string& name) const;
 
  private:
+  friend class TComponentWatch;
+  // Expires with the component: see TComponentWatch.
+  std::shared_ptr<const void> life_ = std::make_shared<char>();
   TComponent* owner_;
   std::string name_;
   int tag_ = 0;
   std::vector<TComponent*> components_;
+};
+
+// Code that runs a handler may be freed by it (a button whose OnClick frees the button): it takes
+// a watch first and touches nothing of its own once the watch says the component is gone.
+class TComponentWatch {
+ public:
+  explicit TComponentWatch(const TComponent* c) : life_(c->life_) {}
+  bool Freed() const { return life_.expired(); }
+
+ private:
+  std::weak_ptr<const void> life_;
 };

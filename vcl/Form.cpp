@@ -225,6 +225,7 @@ TRect TForm::VisibleArea(const TControl* control) const {
 void TForm::ControlHidden(TControl* control) {
   if (Contains(control, activeControl_)) activeControl_ = nullptr;
   if (Contains(control, capture_)) capture_ = nullptr;
+  if (Contains(control, clickTarget_)) clickTarget_ = nullptr;
   // The control under the mouse keeps it until the next move tells it that it has left, as
   // a button that hides its own page must hear.
 }
@@ -281,7 +282,7 @@ void TForm::HostMouseButton(backend::MouseButton button, bool down, int x, int y
       if (!hit || !hit->Enabled()) return;
       if (auto* w = dynamic_cast<TWinControl*>(hit); w && w->TabStop()) w->SetFocus();
       if (hit->ControlStyle() & csCaptureMouse) capture_ = hit;
-      clickPending_ = b == mbLeft && (hit->ControlStyle() & csClickEvents);
+      clickTarget_ = b == mbLeft && (hit->ControlStyle() & csClickEvents) ? hit : nullptr;
       const TPoint o = hit->FormOrigin();
       hit->MouseDown(b, shift, x - o.x, y - o.y);
       return;
@@ -292,8 +293,10 @@ void TForm::HostMouseButton(backend::MouseButton button, bool down, int x, int y
     const TPoint o = target->FormOrigin();
     const int lx = x - o.x, ly = y - o.y;
     dispatching_ = target;
-    if (clickPending_ && b == mbLeft && target->ClientRect().Contains(lx, ly)) target->Click();
-    clickPending_ = false;
+    const bool click =
+        b == mbLeft && target == clickTarget_ && target->ClientRect().Contains(lx, ly);
+    clickTarget_ = nullptr;
+    if (click) target->Click();
     if (dispatching_) target->MouseUp(b, shift, lx, ly);
     dispatching_ = nullptr;
     UpdateHover(HitTest(x, y, true));

@@ -99,5 +99,6 @@ class TForm : public TWinControl, public backend::WindowEvents {
   TControl* capture_ = nullptr;
   TControl* hover_ = nullptr;
   TControl* dispatching_ = nullptr;
-  bool clickPending_ = false;
+  // The control that took a left press and will hear Click if the release falls inside it.
+  TControl* clickTarget_ = nullptr;
 };

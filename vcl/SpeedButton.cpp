@@ -69,8 +69,9 @@ void TSpeedButton::Paint() {
 }
 
 void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  const TComponentWatch watch(this);
   TGraphicControl::MouseDown(button, shift, x, y);
-  if (button != mbLeft) return;
+  if (watch.Freed() || button != mbLeft) return;
   dragging_ = true;
   down_ = true;
   Invalidate();
@@ -87,8 +88,9 @@ void TSpeedButton::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const TComponentWatch watch(this);
   TGraphicControl::MouseUp(button, shift, x, y);
-  if (!dragging_ || button != mbLeft) return;
+  if (watch.Freed() || !dragging_ || button != mbLeft) return;
   dragging_ = false;
   const bool doClick = x >= 0 && x < ClientWidth() && y >= 0 && y <= ClientHeight();
   down_ = false;

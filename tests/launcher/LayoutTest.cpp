@@ -49,4 +49,45 @@ TEST_F(LayoutTest, RowsKeepTheirPercentagesAndANarrowWindowGivesNegativeLefts) {
   EXPECT_EQ(Find("Panel1")->Height(), 59);
 }
 
+// The maximised client area during loading fixes the rows' Tags; the same area then places them.
+struct ScreenCase {
+  int width, clientHeight;
+  int catalogueLeft;  // Round(CW x 0.1), halves to even
+  int step;           // Round(59 x 0.98 / CH x 100)
+  int firstRowTop;    // Round(CH x (15 / 100)): the division first
+  int secondRowTop;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << c.width << "x" << c.clientHeight;
+}
+
+class LayoutCases : public LauncherTest, public testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(LayoutCases, PictureButtonsAndRowsFromTheMaximisedClientArea) {
+  const ScreenCase& c = GetParam();
+  SetScreen(c.width, c.clientHeight);
+  AddIcon("oscilia.bmp");
+  WriteCatalogue(Product("A", "A", "oscilia.bmp") + Product("B", "B", "oscilia.bmp"));
+  Start();
+  form_->Show();
+  ASSERT_EQ(form_->ClientWidth(), c.width);
+  ASSERT_EQ(form_->ClientHeight(), c.clientHeight);
+  EXPECT_EQ(form_->BoutonCatalogue->Left(), c.catalogueLeft);
+  EXPECT_EQ(form_->BoutonOrvexPCI->Left(), c.width - c.catalogueLeft - 125);
+  EXPECT_EQ(Find("Panel0")->Tag(), 15);
+  EXPECT_EQ(Find("Panel1")->Tag(), 15 + c.step);
+  EXPECT_EQ(Find("Panel0")->Top(), c.firstRowTop);
+  EXPECT_EQ(Find("Panel1")->Top(), c.secondRowTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LayoutCases,
+    testing::Values(
+        // 1015 x 0.1 = 101.5 gives 102, not 101; 750 x (15 / 100) lies just above 112.5 and gives
+        // 113 where 750 x 15 / 100 gives 112; 750 x 0.23 = 172.5 goes to the even 172.
+        ScreenCase{1015, 750, 102, 8, 113, 172},
+        // A step of 11.56 rounds to 12, not 11: rows at 15 and 27 percent.
+        ScreenCase{800, 500, 80, 12, 75, 135}, ScreenCase{1024, 721, 102, 8, 108, 166}));
+
 }  // namespace

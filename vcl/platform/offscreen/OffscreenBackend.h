@@ -53,8 +53,6 @@ class OffscreenBackend : public Backend {
   // Nothing can arrive offscreen: a loop that waits here would wait for ever.
   void WaitMessage() override;
   void SetWorkArea(Rect r) { workArea_ = r; }
-  // Every host created, newest last (a host removes itself when destroyed).
-  const std::vector<OffscreenHost*>& Hosts() const { return hosts_; }
   void Forget(OffscreenHost* host);
 
  private:

@@ -70,7 +70,7 @@ Win32Host::Win32Host(WindowEvents& events, const WindowStyle& style)
     : events_(events), style_(WindowStyleOf(style)), cursor_(LoadCursorW(nullptr, IDC_ARROW)) {
   // A modal form stays above the form it was opened from, and out of the task bar.
   const HWND owner = style.modal ? GetActiveWindow() : nullptr;
-  window_ = CreateWindowExW(exStyle_, FormWindowClass(), L"", style_, CW_USEDEFAULT, CW_USEDEFAULT,
+  window_ = CreateWindowExW(0, FormWindowClass(), L"", style_, CW_USEDEFAULT, CW_USEDEFAULT,
                             320, 240, owner, nullptr, GetModuleHandleW(nullptr), this);
   if (!window_) throw std::runtime_error("Cannot create a window: " + ErrorText(GetLastError()));
   created_ = true;
@@ -114,7 +114,7 @@ void Win32Host::SetClientBounds(const Rect& screenRect) {
   // A maximised window keeps the place Windows gave it.
   if (IsZoomed(window_)) return;
   RECT frame{screenRect.left, screenRect.top, screenRect.right, screenRect.bottom};
-  AdjustWindowRectEx(&frame, style_, FALSE, exStyle_);
+  AdjustWindowRectEx(&frame, style_, FALSE, 0);
   size_ = {screenRect.Width(), screenRect.Height()};  // what the form asks for is no news to it
   SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left,
                frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -42,7 +42,7 @@ class Win32Host : public WindowHost {
   void Paint();
 
   WindowEvents& events_;
-  DWORD style_ = 0, exStyle_ = 0;
+  DWORD style_ = 0;
   HWND window_ = nullptr;
   HICON icon_ = nullptr;
   HCURSOR cursor_ = nullptr;

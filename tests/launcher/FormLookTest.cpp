@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "LauncherFixture.h"
+
+namespace {
+
+using FormLookTest = LauncherTest;
+
+struct FontOf {
+  const char* name;
+  int height;
+  TColor color;
+  TFontStyles style;
+};
+
+void ExpectFont(const TControl* c, const FontOf& f) {
+  EXPECT_EQ(c->Font().Name(), f.name) << c->Name();
+  EXPECT_EQ(c->Font().Height(), f.height) << c->Name();
+  EXPECT_EQ(c->Font().Color(), f.color) << c->Name();
+  EXPECT_EQ(c->Font().Style(), f.style) << c->Name();
+}
+
+TEST_F(FormLookTest, RowsAndTheirCellsShowThePalePageColour) {
+  AddIcon("oscilia.bmp");
+  WriteCatalogue(Product("A", "Oscilia 2000", "oscilia.bmp"));
+  Start();
+  form_->Show();
+  ui::Click(form_->BoutonLogiciels);
+  const backend::Pixels frame = ui::Frame(*form_);
+  const backend::Rgb pale = backend::MakeRgb(255, 252, 210);
+  // Inside each cell, past its two one-pixel bevels, away from the centred caption.
+  for (const char* cell : {"Panel01", "Panel02", "Panel03", "Panel04"}) {
+    const TPoint o = Find(cell)->FormOrigin();
+    EXPECT_EQ(ui::PixelAt(frame, o.x + 4, o.y + 4), pale) << cell;
+  }
+  // The page around the rows.
+  EXPECT_EQ(ui::PixelAt(frame, 5, form_->ClientHeight() / 2), pale);
+}
+
+TEST_F(FormLookTest, CellsCopyTheTemplatesFonts) {
+  AddIcon("oscilia.bmp");
+  WriteCatalogue(Product("A", "Oscilia 2000", "oscilia.bmp"));
+  Start();
+  const FontOf name{"Arial", -16, clBlue, fsBold | fsUnderline};
+  const FontOf plain{"Arial", -16, clBlue, 0};
+  for (const TControl* c : std::vector<const TControl*>{form_->PanelExempleNom, Find("Panel02")})
+    ExpectFont(c, name);
+  for (const TControl* c : std::vector<const TControl*>{
+           form_->PanelExempleVersion, form_->PanelExempleDate, Find("Panel03"), Find("Panel04")})
+    ExpectFont(c, plain);
+}
+
+TEST_F(FormLookTest, ButtonsKeepTheirDesignedLook) {
+  Start();
+  for (const TBoutonImage* b :
+       {form_->BoutonLogiciels, form_->BoutonCatalogue, form_->BoutonOrvexPCI}) {
+    EXPECT_EQ(b->Margin(), 2) << b->Name();
+    EXPECT_EQ(b->Spacing(), 8) << b->Name();
+    ExpectFont(b, {"Arial", -19, clLime, 0});
+  }
+  for (const TAOLButton* b :
+       {form_->BoutonQuitter, form_->BoutonTerminerLogiciels, form_->AOLButton1}) {
+    EXPECT_EQ(b->Color(), 10840372) << b->Name();       // RGB 52, 105, 165
+    EXPECT_EQ(b->RaiseColor(), 14131850) << b->Name();  // RGB 138, 162, 215
+    ExpectFont(b, {"Arial", -11, clWhite, fsBold});
+  }
+  ExpectFont(form_, {"MS Sans Serif", -11, clWindowText, 0});
+}
+
+}  // namespace
