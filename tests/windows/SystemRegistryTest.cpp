@@ -44,9 +44,9 @@ TEST_F(SystemRegistry, KeysMadeAreThereUnderTheirRoot) {
   ASSERT_TRUE(store_.CreateKey(RegistryRoot::LocalMachine, Key("A\\B")).Ok());
   EXPECT_TRUE(Present(HKEY_LOCAL_MACHINE, Key("A\\B")));
   EXPECT_FALSE(Present(HKEY_CURRENT_USER, Key("A")));
-  EXPECT_TRUE(store_.KeyExists(RegistryRoot::LocalMachine, Key("a\\b")));
-  EXPECT_FALSE(store_.KeyExists(RegistryRoot::CurrentUser, Key("A")));
-  EXPECT_TRUE(store_.KeyExists(RegistryRoot::LocalMachine, ""));
+  EXPECT_TRUE(store_.OpenKey(RegistryRoot::LocalMachine, Key("a\\b")).Ok());
+  EXPECT_EQ(store_.OpenKey(RegistryRoot::CurrentUser, Key("A")).status, RegistryStatus::NotFound);
+  EXPECT_TRUE(store_.OpenKey(RegistryRoot::LocalMachine, "").Ok());
 }
 
 TEST_F(SystemRegistry, SubkeysComeInTheRegistrysOrder) {
@@ -64,9 +64,13 @@ TEST_F(SystemRegistry, SubkeysComeInTheRegistrysOrder) {
   RegCloseKey(key);
   std::vector<std::string> expected;
   for (const std::wstring& s : system) expected.push_back(backend::win32::Utf8(s));
-  EXPECT_EQ(store_.SubkeyNames(RegistryRoot::CurrentUser, base_), expected);
+  std::vector<std::string> names{"left over"};
+  EXPECT_TRUE(store_.SubkeyNames(RegistryRoot::CurrentUser, base_, names).Ok());
+  EXPECT_EQ(names, expected);
   EXPECT_EQ(expected.size(), 4u);
-  EXPECT_TRUE(store_.SubkeyNames(RegistryRoot::CurrentUser, Key("absent")).empty());
+  EXPECT_EQ(store_.SubkeyNames(RegistryRoot::CurrentUser, Key("absent"), names).status,
+            RegistryStatus::NotFound);
+  EXPECT_TRUE(names.empty());
 }
 
 TEST_F(SystemRegistry, AKeyWithSubkeysIsRefusedAndAnAbsentOneNotFound) {
@@ -120,8 +124,9 @@ TEST_F(SystemRegistry, DeleteKeyTakesTheWholeTreeAndOnlyIt) {
 TEST_F(SystemRegistry, NamesOutsideAsciiRoundTrip) {
   ASSERT_TRUE(store_.CreateKey(RegistryRoot::CurrentUser, Key("Clé d'été")).Ok());
   EXPECT_TRUE(Present(HKEY_CURRENT_USER, Key("Clé d'été")));
-  EXPECT_EQ(store_.SubkeyNames(RegistryRoot::CurrentUser, base_),
-            std::vector<std::string>{"Clé d'été"});
+  std::vector<std::string> names;
+  EXPECT_TRUE(store_.SubkeyNames(RegistryRoot::CurrentUser, base_, names).Ok());
+  EXPECT_EQ(names, std::vector<std::string>{"Clé d'été"});
 }
 
 }  // namespace
