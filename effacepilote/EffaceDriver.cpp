@@ -1,5 +1,7 @@
 #include "effacepilote/EffaceDriver.h"
 
+#include <sstream>
+
 #include "vcl/Dialogs.h"
 #include "vcl/Exception.h"
 #include "vcl/Registry.h"
@@ -12,43 +14,56 @@ const char* const kFichierVxd = "c:\\windows\\system\\Vmm32\\windrvr.vxd";
 const char* const kFichierInf = "c:\\windows\\inf\\other\\NORDALEORVEXPCI.INF";
 const char* const kEnumPci = "\\Enum\\PCI";
 const char* const kIdentifiantCarte = "VEN_1556&DEV_2000";
-// The class key first, then the service keys.
-const char* const kClesPilote[] = {
-    "\\System\\CurrentControlSet\\Services\\Class\\CarteNORDALE",
-    "\\System\\CurrentControlSet\\Services\\VxD\\WINDRIVER PCI DRIVER",
-    "\\System\\CurrentControlSet\\Services\\VxD\\WinDriver",
-    "\\System\\CurrentControlSet\\Services\\WINDRIVER PCI DRIVER",
-    "\\System\\CurrentControlSet\\Services\\WinDriver",
+// The class key first, then the service keys. On the NT family the two service keys outside
+// VxD are where the system keeps live driver services, perhaps another product's that shares the
+// generic driver's name; the card's driver never put anything there, so there they stay.
+const struct {
+  const char* chemin;
+  bool aussiSurNT;
+} kClesPilote[] = {
+    {"\\System\\CurrentControlSet\\Services\\Class\\CarteNORDALE", true},
+    {"\\System\\CurrentControlSet\\Services\\VxD\\WINDRIVER PCI DRIVER", true},
+    {"\\System\\CurrentControlSet\\Services\\VxD\\WinDriver", true},
+    {"\\System\\CurrentControlSet\\Services\\WINDRIVER PCI DRIVER", false},
+    {"\\System\\CurrentControlSet\\Services\\WinDriver", false},
 };
 const char* const kFichiersInstalles = "\\System\\CurrentControlSet\\control\\InstalledFiles";
 const char* const kValeurVxd = "windrvr.vxd";
 const char* const kInfOem =
     "\\Software\\Microsoft\\Windows\\CurrentVersion\\Setup\\SetupX\\INF\\OEM Name";
 
-// One deletion. What is absent is skipped by the deletion itself; what fails is noted, and the
-// removal goes on with the next item.
+// One step. What is absent is skipped by the step itself; what remains is noted, one line per
+// item as the error's message gives them, and the removal goes on with the next step.
 template <class F>
-void Tente(TBilanEffacement& bilan, F&& effacement) {
+void Tente(TBilanEffacement& bilan, F&& etape) {
   try {
-    effacement();
+    etape();
   } catch (const Exception& e) {
-    bilan.Echecs.push_back(e.Message());
+    std::istringstream lignes(e.Message());
+    for (std::string ligne; std::getline(lignes, ligne);) bilan.Echecs.push_back(ligne);
   }
 }
 
 void EffaceRegistre(TRegistry& registre, TBilanEffacement& bilan) {
   // Names taken before any deletion, so that deleting does not disturb the walk.
   TStringList noms;
-  if (registre.OpenKey(kEnumPci, false)) registre.GetKeyNames(noms);
+  Tente(bilan, [&] {
+    if (registre.OpenKey(kEnumPci, false)) registre.GetKeyNames(noms);
+  });
   for (const std::string& nom : noms.Items())
     if (nom.find(kIdentifiantCarte) != std::string::npos)
       Tente(bilan, [&] { registre.DeleteKey(nom); });
 
-  for (const char* cle : kClesPilote) Tente(bilan, [&] { registre.DeleteKey(cle); });
+  const bool nt = Win32Platform() == TWindowsFamily::WindowsNT;
+  for (const auto& cle : kClesPilote)
+    if (cle.aussiSurNT || !nt) Tente(bilan, [&] { registre.DeleteKey(cle.chemin); });
 
-  if (registre.OpenKey(kFichiersInstalles, false))
-    Tente(bilan, [&] { registre.DeleteValue(kValeurVxd); });
-  if (registre.OpenKey(kInfOem, false)) Tente(bilan, [&] { registre.DeleteValue(kFichierInf); });
+  Tente(bilan, [&] {
+    if (registre.OpenKey(kFichiersInstalles, false)) registre.DeleteValue(kValeurVxd);
+  });
+  Tente(bilan, [&] {
+    if (registre.OpenKey(kInfOem, false)) registre.DeleteValue(kFichierInf);
+  });
 }
 
 }  // namespace
@@ -64,18 +79,10 @@ TBilanEffacement EffaceDriverORVEX_PCI() {
   Tente(bilan, [] { DeleteFile(kFichierVxd); });
   Tente(bilan, [] { DeleteFile(kFichierInf); });
 
-  try {
-    TRegistry registre;
+  {
+    TRegistry registre;  // closes its key when it goes
     registre.SetRootKey(RegistryRoot::LocalMachine);
-    struct Fermeture {
-      TRegistry& registre;
-      ~Fermeture() { registre.CloseKey(); }
-    } fermeture{registre};
     EffaceRegistre(registre, bilan);
-  } catch (const Exception& e) {
-    // The steps after the error did not run: say so with what already failed, never "effacé".
-    bilan.Echecs.push_back("Effacement interrompu : " + e.Message());
-    throw Exception(bilan.Texte());
   }
 
   if (bilan.Complet())

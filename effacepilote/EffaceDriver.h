@@ -1,6 +1,7 @@
 #pragma once
 // The removal of the card's driver from a Windows 9x system: its two files, the card's entries in
-// the hardware enumeration, its class and service keys, and two bookkeeping values.
+// the hardware enumeration, its class and service keys, and two bookkeeping values. On the NT
+// family the two service keys outside VxD belong to the system and are kept.
 #include <string>
 #include <vector>
 
@@ -15,7 +16,6 @@ struct TBilanEffacement {
 };
 
 // Runs every step, whatever failed before, then says "Pilote effacé" or shows what remains in an
-// error box. An error outside the deletions themselves (the registry cannot be read) stops the
-// removal: it reaches the caller as an Exception whose message lists what remains, and no
-// message is shown here.
+// error box. A key that cannot be opened, listed or deleted remains, and is listed, as does a
+// file or value the system refuses to delete.
 TBilanEffacement EffaceDriverORVEX_PCI();

@@ -29,6 +29,13 @@ bool TButton::Active() const {
 }
 
 void TButton::Click() {
+  // Drawn released before the handler runs, as a system button is: the handler may open a modal
+  // box or work a while, and the button must not look held meanwhile.
+  tracking_ = false;
+  if (pressed_) {
+    SetPressed(false);
+    Repaint();
+  }
   if (modalResult_ != mrNone)
     if (TForm* form = GetParentForm()) form->SetModalResult(modalResult_);
   TCustomControl::Click();
@@ -64,7 +71,6 @@ void TButton::KeyDown(int& key, TShiftState shift) {
 void TButton::KeyUp(int& key, TShiftState shift) {
   TCustomControl::KeyUp(key, shift);
   if (key == backend::kVkSpace && pressed_) {
-    SetPressed(false);
     key = 0;
     Click();
   }

@@ -104,6 +104,8 @@ TMessageForm::TMessageForm(const std::string& text, const std::string& title, TM
   message_->SetName("Message");
   message_->SetAutoSize(false);
   message_->SetWordWrap(true);
+  // Names such as "VEN_1556&DEV_2000" are shown as they are.
+  message_->SetShowAccelChar(false);
   message_->SetBounds(iconWidth + horzMargin, vertMargin, textWidth + 1, textHeight);
   message_->SetCaption(text);
   message_->SetParent(this);

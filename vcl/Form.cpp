@@ -122,10 +122,19 @@ void TForm::CreateHost() {
   style.minimizeBox = borderIcons_ & biMinimize;
   style.maximizeBox = borderIcons_ & biMaximize;
   style.modal = modal_;
+  if (modal_) style.owner = ModalOwner();
   host_ = backend::CurrentBackend().CreateHost(*this, style);
   host_->SetCaption(Caption());
   const TBitmap& icon = icon_.Empty() ? Application->Icon() : icon_;
   if (!icon.Empty()) host_->SetIcon(icon.Pixels());
+}
+
+backend::WindowHost* TForm::ModalOwner() const {
+  const std::vector<TForm*>& forms = Screen->Forms();
+  for (auto f = forms.rbegin(); f != forms.rend(); ++f)
+    if (*f != this && (*f)->modal_ && (*f)->HostShown()) return (*f)->host_.get();
+  const TForm* main = Application->MainForm();
+  return main && main != this && main->HostShown() ? main->host_.get() : nullptr;
 }
 
 void TForm::Show() {

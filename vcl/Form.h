@@ -79,6 +79,8 @@ class TForm : public TWinControl, public backend::WindowEvents {
   Insets Frame() const;
   TRect ScreenClientRect() const;
   void CreateHost();
+  // The window a modal form stays above: the innermost modal form showing, else the main form.
+  backend::WindowHost* ModalOwner() const;
   void UpdateHover(TControl* under);
   TControl* HitTest(int x, int y, bool allowDisabled = false);
   bool DeliverDialogKey(int key, TShiftState shift);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "TextLayout.h"
-
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
   SetBounds(0, 0, 65, 17);
 }
@@ -43,11 +41,21 @@ void TLabel::FontChanged() {
   AdjustBounds();
 }
 
+void TLabel::SetShowAccelChar(bool v) {
+  showAccelChar_ = v;
+  AdjustBounds();
+  Invalidate();
+}
+
+AccelText TLabel::Shown() const {
+  return showAccelChar_ ? ParseAccel(Caption()) : AccelText{Caption()};
+}
+
 void TLabel::AdjustBounds() {
   if (!autoSize_ || adjusting_) return;
   TCanvas& c = *Canvas();
   c.Font.Assign(Font());
-  const std::string text = ParseAccel(Caption()).text;
+  const std::string text = Shown().text;
   backend::Size size = c.TextExtent(text);
   if (wordWrap_) {
     const std::vector<std::string> lines = WrapText(c, text, Width());
@@ -66,7 +74,7 @@ void TLabel::Paint() {
   }
   c.Brush.Style = bsClear;
   c.Font.Assign(Font());
-  const AccelText caption = ParseAccel(Caption());
+  const AccelText caption = Shown();
   const std::vector<std::string> lines =
       wordWrap_ ? WrapText(c, caption.text, Width()) : std::vector<std::string>{caption.text};
   int y = 0;

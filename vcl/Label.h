@@ -1,6 +1,7 @@
 #pragma once
 // TLabel: a line of text (or several, word-wrapped) on its parent's surface.
 #include "GraphicControl.h"
+#include "TextLayout.h"
 
 class TLabel : public TGraphicControl {
  public:
@@ -16,6 +17,9 @@ class TLabel : public TGraphicControl {
   void SetAlignment(TAlignment v);
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool v);
+  // Whether "&" marks the access key (and "&&" stands for "&"); false shows the text as it is.
+  bool ShowAccelChar() const { return showAccelChar_; }
+  void SetShowAccelChar(bool v);
   void Paint() override;
 
  protected:
@@ -23,7 +27,8 @@ class TLabel : public TGraphicControl {
 
  private:
   void AdjustBounds();
-  bool autoSize_ = true, transparent_ = false, wordWrap_ = false;
+  AccelText Shown() const;
+  bool autoSize_ = true, transparent_ = false, wordWrap_ = false, showAccelChar_ = true;
   bool adjusting_ = false;
   TAlignment alignment_ = taLeftJustify;
 };

@@ -27,6 +27,11 @@ std::vector<std::string> Components(const std::string& path) {
   return names;
 }
 
+// What the system answers for a key whose access rights do not allow the operation.
+backend::RegistryResult Denied() {
+  return {RegistryStatus::AccessDenied, "accès refusé"};
+}
+
 }  // namespace
 
 TMemoryRegistry::TMemoryRegistry() {
@@ -60,28 +65,37 @@ std::string TMemoryRegistry::ValueId(Root root, const std::string& path, const s
   return KeyId(root, path) + "=" + AnsiUpperCase(name);
 }
 
-bool TMemoryRegistry::KeyExists(Root root, const std::string& path) {
-  return Find(root, path) != nullptr;
+bool TMemoryRegistry::Refuses(Root root, const std::string& path, Refusal refusal) const {
+  const std::string id = KeyId(root, path);
+  return refusals_.count({id, RefuseOpening}) || refusals_.count({id, refusal});
 }
 
-std::vector<std::string> TMemoryRegistry::SubkeyNames(Root root, const std::string& path) {
-  std::vector<std::string> names;
-  if (const Key* key = Find(root, path))
-    for (const auto& [upper, sub] : key->subkeys)
-      names.push_back(sub->path.substr(sub->path.rfind('\\') + 1));
-  return names;
+TMemoryRegistry::Result TMemoryRegistry::OpenKey(Root root, const std::string& path) {
+  if (!Find(root, path)) return {RegistryStatus::NotFound, {}};
+  if (Refuses(root, path, RefuseOpening)) return Denied();
+  return {};
+}
+
+TMemoryRegistry::Result TMemoryRegistry::SubkeyNames(Root root, const std::string& path,
+                                                     std::vector<std::string>& names) {
+  names.clear();
+  const Key* key = Find(root, path);
+  if (!key) return {RegistryStatus::NotFound, {}};
+  if (Refuses(root, path, RefuseListing)) return Denied();
+  for (const auto& [upper, sub] : key->subkeys)
+    names.push_back(sub->path.substr(sub->path.rfind('\\') + 1));
+  return {};
 }
 
 TMemoryRegistry::Result TMemoryRegistry::DeleteKey(Root root, const std::string& path) {
   std::vector<std::string> names = Components(path);
-  if (names.empty()) return {RegistryStatus::AccessDenied, "une racine ne se supprime pas"};
+  if (names.empty()) return Denied();
   const std::string name = AnsiUpperCase(names.back());
   names.pop_back();
   Key* parent = Find(root, names);
   if (!parent || !parent->subkeys.count(name)) return {RegistryStatus::NotFound, {}};
   const auto it = parent->subkeys.find(name);
-  if (!it->second->subkeys.empty()) return {RegistryStatus::AccessDenied, "la clé a des sous-clés"};
-  if (refused_.count(KeyId(root, path))) return {RegistryStatus::AccessDenied, "accès refusé"};
+  if (!it->second->subkeys.empty() || Refuses(root, path, RefuseDeletion)) return Denied();
   deleted_.push_back(it->second->path);
   parent->subkeys.erase(it);
   return {};
@@ -95,9 +109,10 @@ bool TMemoryRegistry::ValueExists(Root root, const std::string& path, const std:
 TMemoryRegistry::Result TMemoryRegistry::DeleteValue(Root root, const std::string& path,
                                                      const std::string& name) {
   Key* key = Find(root, path);
-  if (!key || !key->values.count(AnsiUpperCase(name))) return {RegistryStatus::NotFound, {}};
-  if (refused_.count(ValueId(root, path, name)))
-    return {RegistryStatus::AccessDenied, "accès refusé"};
+  if (!key) return {RegistryStatus::NotFound, {}};
+  if (Refuses(root, path, RefuseOpening)) return Denied();
+  if (!key->values.count(AnsiUpperCase(name))) return {RegistryStatus::NotFound, {}};
+  if (refusedValues_.count(ValueId(root, path, name))) return Denied();
   key->values.erase(AnsiUpperCase(name));
   return {};
 }
@@ -123,11 +138,11 @@ TMemoryRegistry::Result TMemoryRegistry::SetString(Root root, const std::string&
   return {};
 }
 
-void TMemoryRegistry::RefuseDeletion(Root root, const std::string& path) {
-  refused_.insert(KeyId(root, path));
+void TMemoryRegistry::Refuse(Root root, const std::string& path, Refusal refusal) {
+  refusals_.insert({KeyId(root, path), refusal});
 }
 
-void TMemoryRegistry::RefuseDeletion(Root root, const std::string& path,
-                                     const std::string& valueName) {
-  refused_.insert(ValueId(root, path, valueName));
+void TMemoryRegistry::RefuseValueDeletion(Root root, const std::string& path,
+                                          const std::string& valueName) {
+  refusedValues_.insert(ValueId(root, path, valueName));
 }

@@ -2,7 +2,8 @@
 // TMemoryRegistry: a registry held in memory, for tests. It behaves as the Windows registry does
 // where the programs can tell: names compare without regard to case, subkeys enumerate in
 // alphabetical order without regard to case, and a key with subkeys cannot be deleted. It can be
-// told to refuse a deletion, and it records the keys deleted, in order.
+// told to refuse, key by key, what a key's access rights can refuse, and it records the keys
+// deleted, in order.
 #include <map>
 #include <memory>
 #include <set>
@@ -19,8 +20,8 @@ class TMemoryRegistry : public backend::RegistryStore {
   TMemoryRegistry();
   ~TMemoryRegistry() override;
 
-  bool KeyExists(Root root, const std::string& path) override;
-  std::vector<std::string> SubkeyNames(Root root, const std::string& path) override;
+  Result OpenKey(Root root, const std::string& path) override;
+  Result SubkeyNames(Root root, const std::string& path, std::vector<std::string>& names) override;
   Result DeleteKey(Root root, const std::string& path) override;
   bool ValueExists(Root root, const std::string& path, const std::string& name) override;
   Result DeleteValue(Root root, const std::string& path, const std::string& name) override;
@@ -28,9 +29,15 @@ class TMemoryRegistry : public backend::RegistryStore {
   Result SetString(Root root, const std::string& path, const std::string& name,
                    const std::string& value) override;
 
-  // From now on, deleting this key (or this value of it) is refused with "access denied".
-  void RefuseDeletion(Root root, const std::string& path);
-  void RefuseDeletion(Root root, const std::string& path, const std::string& valueName);
+  // What a key refuses from now on, with "accès refusé": a key that cannot be opened cannot be
+  // listed, deleted or have its values deleted either.
+  enum Refusal { RefuseOpening, RefuseListing, RefuseDeletion };
+  void Refuse(Root root, const std::string& path, Refusal refusal);
+  // From now on, deleting this value of the key is refused.
+  void RefuseValueDeletion(Root root, const std::string& path, const std::string& valueName);
+
+  // Whether the key is there, whatever it refuses.
+  bool Contains(Root root, const std::string& path) { return Find(root, path) != nullptr; }
 
   // The paths of the keys deleted so far, in order, with the names' stored case.
   const std::vector<std::string>& DeletedKeys() const { return deleted_; }
@@ -41,8 +48,10 @@ class TMemoryRegistry : public backend::RegistryStore {
   Key* Find(Root root, const std::string& path);
   static std::string KeyId(Root root, const std::string& path);
   static std::string ValueId(Root root, const std::string& path, const std::string& name);
+  bool Refuses(Root root, const std::string& path, Refusal refusal) const;
 
   std::map<Root, std::unique_ptr<Key>> roots_;
-  std::set<std::string> refused_;
+  std::set<std::pair<std::string, Refusal>> refusals_;
+  std::set<std::string> refusedValues_;
   std::vector<std::string> deleted_;
 };

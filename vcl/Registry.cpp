@@ -28,11 +28,18 @@ std::string Join(const std::string& path, const std::string& name) {
   return name.empty() ? path : path + "\\" + name;
 }
 
-[[noreturn]] void Fail(const std::string& what, const RegistryResult& result) {
+// What remains, and the system's reason.
+std::string Failure(const std::string& what, const RegistryResult& result) {
   std::string reason = result.message;
   if (reason.empty())
     reason = result.status == RegistryStatus::AccessDenied ? "accès refusé" : "erreur inconnue";
-  throw ERegistryException(what + " : " + reason);
+  return what + " : " + reason;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
 }
 
 }  // namespace
@@ -55,15 +62,21 @@ std::string TRegistry::FullPath(const std::string& key) const {
   return path;
 }
 
+std::string TRegistry::KeyName(const std::string& path) const {
+  return Join(RootName(root_), path);
+}
+
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
   const std::string path = FullPath(key);
-  const bool opened =
-      canCreate ? store_.CreateKey(root_, path).Ok() : store_.KeyExists(root_, path);
-  if (opened) {
+  const RegistryResult result =
+      canCreate ? store_.CreateKey(root_, path) : store_.OpenKey(root_, path);
+  if (!canCreate && !result.Ok() && result.status != RegistryStatus::NotFound)
+    throw ERegistryException(Failure("Impossible d'ouvrir la clé " + KeyName(path), result));
+  if (result.Ok()) {
     open_ = true;
     current_ = path;
   }
-  return opened;
+  return result.Ok();
 }
 
 void TRegistry::CloseKey() {
@@ -72,29 +85,52 @@ void TRegistry::CloseKey() {
 }
 
 void TRegistry::GetKeyNames(TStrings& list) {
-  list.Assign(open_ ? store_.SubkeyNames(root_, current_) : std::vector<std::string>{});
+  std::vector<std::string> names;
+  if (open_) {
+    const RegistryResult result = store_.SubkeyNames(root_, current_, names);
+    if (!result.Ok() && result.status != RegistryStatus::NotFound)
+      throw ERegistryException(
+          Failure("Impossible de lire les sous-clés de la clé " + KeyName(current_), result));
+  }
+  list.Assign(names);
 }
 
 bool TRegistry::KeyExists(const std::string& key) {
-  return store_.KeyExists(root_, FullPath(key));
+  return store_.OpenKey(root_, FullPath(key)).status != RegistryStatus::NotFound;
 }
 
 bool TRegistry::DeleteKey(const std::string& key) {
   const std::string path = FullPath(key);
   if (path.empty())
-    Fail("Impossible de supprimer la clé racine " + std::string(RootName(root_)),
-         {RegistryStatus::AccessDenied, {}});
-  return DeleteTree(path);
+    throw ERegistryException(Failure("Impossible de supprimer la clé racine " + KeyName(""),
+                                     {RegistryStatus::AccessDenied, {}}));
+  std::vector<std::string> remaining;
+  const bool found = DeleteTree(path, remaining);
+  if (!remaining.empty()) throw ERegistryException(Lines(remaining));
+  return found;
 }
 
 // Depth first, each level from its last subkey to its first, then the key itself: the order in
-// which the registry API lets a tree go.
-bool TRegistry::DeleteTree(const std::string& path) {
-  const std::vector<std::string> names = store_.SubkeyNames(root_, path);
-  for (auto name = names.rbegin(); name != names.rend(); ++name) DeleteTree(Join(path, *name));
+// which the registry API lets a tree go. A key whose subkeys cannot all be seen or deleted is kept.
+bool TRegistry::DeleteTree(const std::string& path, std::vector<std::string>& remaining) {
+  const std::string what = "Impossible de supprimer la clé " + KeyName(path);
+  std::vector<std::string> names;
+  const RegistryResult listed = store_.SubkeyNames(root_, path, names);
+  if (listed.status == RegistryStatus::NotFound) return false;
+  if (!listed.Ok()) {
+    remaining.push_back(Failure(what + ", ses sous-clés ne peuvent pas être lues", listed));
+    return true;
+  }
+  const std::size_t before = remaining.size();
+  for (auto name = names.rbegin(); name != names.rend(); ++name)
+    DeleteTree(Join(path, *name), remaining);
+  if (remaining.size() != before) {
+    remaining.push_back(what + " : des sous-clés restent");
+    return true;
+  }
   const RegistryResult result = store_.DeleteKey(root_, path);
-  if (result.status == RegistryStatus::NotFound) return false;
-  if (!result.Ok()) Fail("Impossible de supprimer la clé " + Join(RootName(root_), path), result);
+  if (!result.Ok() && result.status != RegistryStatus::NotFound)
+    remaining.push_back(Failure(what, result));
   return true;
 }
 
@@ -103,9 +139,9 @@ bool TRegistry::DeleteValue(const std::string& name) {
   const RegistryResult result = store_.DeleteValue(root_, current_, name);
   if (result.status == RegistryStatus::NotFound) return false;
   if (!result.Ok())
-    Fail("Impossible de supprimer la valeur « " + name + " » de la clé " +
-             Join(RootName(root_), current_),
-         result);
+    throw ERegistryException(
+        Failure("Impossible de supprimer la valeur « " + name + " » de la clé " + KeyName(current_),
+                result));
   return true;
 }
 

@@ -2,6 +2,7 @@
 // TRegistry: keys and values of the system registry, the VCL way. A key path that starts with
 // "\" is taken from the root key; any other from the key currently open.
 #include <string>
+#include <vector>
 
 #include "vcl/Strings.h"
 #include "vcl/platform/RegistryStore.h"
@@ -13,6 +14,7 @@ class TRegistry {
   // Works on the process-wide store: the platform's registry unless SetStore chose another.
   TRegistry();
   explicit TRegistry(backend::RegistryStore& store) : store_(store) {}
+  ~TRegistry() { CloseKey(); }
 
   // The store later TRegistry objects use (tests give an in-memory one); nullptr restores the
   // platform's registry.
@@ -23,18 +25,21 @@ class TRegistry {
   void SetRootKey(RegistryRoot root);
 
   // Opens key (creating it when canCreate); false when it is not there or cannot be made, and the
-  // key open before stays open.
+  // key open before stays open. Throws ERegistryException when it is there but cannot be opened.
   bool OpenKey(const std::string& key, bool canCreate);
   void CloseKey();
   // The open key's path from the root, without a leading "\"; empty when none is open.
   const std::string& CurrentPath() const { return current_; }
 
-  // The open key's subkeys, replacing list's contents.
+  // The open key's subkeys, replacing list's contents; throws ERegistryException when the
+  // registry refuses to list them.
   void GetKeyNames(TStrings& list);
+  // True also for a key that is there but cannot be opened.
   bool KeyExists(const std::string& key);
 
-  // Deletes key with everything below it. False when it is not there; throws
-  // ERegistryException when the registry refuses or fails to delete it or a key below it.
+  // Deletes key with everything below it, depth first, each level from its last subkey to its
+  // first. False when it is not there. A refusal does not stop the walk: every other key is still
+  // tried, and then ERegistryException lists each key that remains with its reason, one a line.
   bool DeleteKey(const std::string& key);
   // The same for a value of the open key.
   bool DeleteValue(const std::string& name);
@@ -42,7 +47,8 @@ class TRegistry {
 
  private:
   std::string FullPath(const std::string& key) const;
-  bool DeleteTree(const std::string& path);
+  std::string KeyName(const std::string& path) const;
+  bool DeleteTree(const std::string& path, std::vector<std::string>& remaining);
 
   backend::RegistryStore& store_;
   RegistryRoot root_ = RegistryRoot::CurrentUser;

@@ -5,6 +5,8 @@
 
 namespace {
 
+std::optional<TWindowsFamily> chosenFamily;
+
 // The position just after the last folder separator or drive colon; 0 when there is none.
 std::size_t NameStart(const std::string& fileName) {
   const std::size_t last = fileName.find_last_of("\\/:");
@@ -36,4 +38,12 @@ std::string ExtractFileExt(const std::string& fileName) {
   const std::size_t dot = fileName.rfind('.');
   if (dot == std::string::npos || dot < NameStart(fileName)) return {};
   return fileName.substr(dot);
+}
+
+TWindowsFamily Win32Platform() {
+  return chosenFamily ? *chosenFamily : backend::RunningWindowsFamily();
+}
+
+void SetWin32Platform(std::optional<TWindowsFamily> family) {
+  chosenFamily = family;
 }

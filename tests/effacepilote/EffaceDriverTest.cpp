@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "RemovalFixture.h"
 #include "effacepilote/EffaceDriver.h"
-#include "vcl/Exception.h"
+#include "vcl/SysUtils.h"
 
 using namespace fixture;
 using ::testing::HasSubstr;
@@ -26,14 +25,23 @@ const std::vector<std::string> kAllDeletions = {
     kCard,
     Under(kClass, "0000"),
     kClass,
-    "System\\CurrentControlSet\\Services\\VxD\\WINDRIVER PCI DRIVER",
-    "System\\CurrentControlSet\\Services\\VxD\\WinDriver",
-    "System\\CurrentControlSet\\Services\\WINDRIVER PCI DRIVER\\Enum",
-    "System\\CurrentControlSet\\Services\\WINDRIVER PCI DRIVER",
-    "System\\CurrentControlSet\\Services\\WinDriver",
+    kVxdPci,
+    kVxdDriver,
+    Under(kServicePci, "Enum"),
+    kServicePci,
+    kServiceDriver,
     std::string(kInstalledFiles) + "=windrvr.vxd",
     std::string(kOemName) + "=" + kInfValue,
 };
+
+// On the NT family, the same but for the service keys outside VxD.
+std::vector<std::string> DeletionsOnNT() {
+  std::vector<std::string> deletions = kAllDeletions;
+  std::erase_if(deletions, [](const std::string& d) {
+    return d.starts_with(kServicePci) || d.starts_with(kServiceDriver);
+  });
+  return deletions;
+}
 
 class EffaceDriverTest : public RemovalTest {
  protected:
@@ -47,16 +55,27 @@ class EffaceDriverTest : public RemovalTest {
   }
 };
 
-TEST_F(EffaceDriverTest, RemovesFilesKeysAndValuesInOrderThenSaysSo) {
+class FamilyTest : public EffaceDriverTest, public ::testing::WithParamInterface<TWindowsFamily> {};
+
+TEST_P(FamilyTest, RemovesFilesKeysAndValuesInOrderThenSaysSo) {
+  const bool nt = GetParam() == TWindowsFamily::WindowsNT;
+  SetWin32Platform(GetParam());
   InstallDriver();
   responder_.Answer("OK");
   const TBilanEffacement bilan = EffaceDriverORVEX_PCI();
   EXPECT_TRUE(bilan.Complet());
-  EXPECT_EQ(registry_.Deletions(), kAllDeletions);
+  EXPECT_EQ(registry_.Deletions(), nt ? DeletionsOnNT() : kAllDeletions);
+  EXPECT_EQ(KeyExists(Under(kServicePci, "Enum")), nt);
+  EXPECT_EQ(KeyExists(kServiceDriver), nt);
   EXPECT_FALSE(FileThere(kVxd));
   EXPECT_FALSE(FileThere(kInf));
   ExpectOnlyPiloteEfface();
 }
+
+// Off Windows there is no system registry, and the procedure is the one for Windows 9x.
+INSTANTIATE_TEST_SUITE_P(Windows9xNTOrNone, FamilyTest,
+                         ::testing::Values(TWindowsFamily::Windows9x, TWindowsFamily::WindowsNT,
+                                           TWindowsFamily::None));
 
 TEST_F(EffaceDriverTest, KeepsWhatOnlyLooksLikeTheDriver) {
   InstallDriver();
@@ -123,18 +142,19 @@ TEST_F(EffaceDriverTest, WhatCannotBeRemovedIsListedAndTheRestStillGoes) {
   // A folder where the driver's file should be: there, and no file deletion removes it.
   std::filesystem::remove(drive_ / kVxd);
   std::filesystem::create_directory(drive_ / kVxd);
-  registry_.RefuseDeletion(kRoot, Under(kClass, "0000"));
-  registry_.RefuseDeletion(kRoot, kInstalledFiles, "windrvr.vxd");
+  registry_.Refuse(kRoot, Under(kClass, "0000"), TMemoryRegistry::RefuseDeletion);
+  registry_.RefuseValueDeletion(kRoot, kInstalledFiles, "windrvr.vxd");
   responder_.Answer("OK");
 
   const TBilanEffacement bilan = EffaceDriverORVEX_PCI();
 
-  ASSERT_EQ(bilan.Echecs.size(), 3u);
+  ASSERT_EQ(bilan.Echecs.size(), 4u);
   EXPECT_THAT(bilan.Echecs[0], HasSubstr("c:\\windows\\system\\Vmm32\\windrvr.vxd"));
   EXPECT_THAT(bilan.Echecs[1],
               HasSubstr("HKEY_LOCAL_MACHINE\\" + Under(kClass, "0000") + " : accès refusé"));
-  EXPECT_THAT(bilan.Echecs[2], HasSubstr("« windrvr.vxd »"));
-  EXPECT_THAT(bilan.Echecs[2], HasSubstr(kInstalledFiles));
+  EXPECT_THAT(bilan.Echecs[2], HasSubstr("HKEY_LOCAL_MACHINE\\" + std::string(kClass) + " : "));
+  EXPECT_THAT(bilan.Echecs[3], HasSubstr("« windrvr.vxd »"));
+  EXPECT_THAT(bilan.Echecs[3], HasSubstr(kInstalledFiles));
   EXPECT_TRUE(FileThere(kVxd));
   EXPECT_TRUE(KeyExists(Under(kClass, "0000")));
   EXPECT_TRUE(ValueExists(kInstalledFiles, "windrvr.vxd"));
@@ -150,27 +170,8 @@ TEST_F(EffaceDriverTest, WhatCannotBeRemovedIsListedAndTheRestStillGoes) {
   const TDialogResponder::Shown& box = responder_.Boxes()[0];
   EXPECT_EQ(box.type, mtError);
   EXPECT_EQ(box.title, "Erreur");
-  EXPECT_EQ(box.text,
-            kHeading + "\n" + bilan.Echecs[0] + "\n" + bilan.Echecs[1] + "\n" + bilan.Echecs[2]);
-}
-
-TEST_F(EffaceDriverTest, AnUnreadableRegistryStopsTheRemovalAndReachesTheCaller) {
-  InstallDriver();
-  std::filesystem::remove(drive_ / kInf);
-  std::filesystem::create_directory(drive_ / kInf);
-  registry_.FailListing(kEnum);
-  try {
-    EffaceDriverORVEX_PCI();
-    FAIL() << "the error did not reach the caller";
-  } catch (const Exception& e) {
-    const std::string m = e.Message();
-    EXPECT_TRUE(m.starts_with(kHeading + "\nImpossible de supprimer le fichier " + kInfValue)) << m;
-    EXPECT_TRUE(m.ends_with("\nEffacement interrompu : Impossible de lire la clé Enum\\PCI")) << m;
-    EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 2) << m;
-  }
-  EXPECT_FALSE(FileThere(kVxd));
-  EXPECT_TRUE(registry_.Deletions().empty());
-  EXPECT_TRUE(responder_.Boxes().empty());
+  EXPECT_EQ(box.text, kHeading + "\n" + bilan.Echecs[0] + "\n" + bilan.Echecs[1] + "\n" +
+                          bilan.Echecs[2] + "\n" + bilan.Echecs[3]);
 }
 
 }  // namespace

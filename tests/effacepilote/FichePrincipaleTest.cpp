@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(EscapeEnterSpace, KeyPressTest,
 
 TEST_F(FichePrincipaleTest, ARefusedDeletionIsShownAndTheWindowStaysForAnotherTry) {
   InstallDriver();
-  registry_.RefuseDeletion(kRoot, kOemName, kInfValue);
+  registry_.RefuseValueDeletion(kRoot, kOemName, kInfValue);
   responder_.Answer("&Oui");
   responder_.Answer("OK");
   ui::Click(fiche_->BoutonEfface);
@@ -161,20 +161,24 @@ TEST_F(FichePrincipaleTest, ARefusedDeletionIsShownAndTheWindowStaysForAnotherTr
   EXPECT_TRUE(Closed());
 }
 
-TEST_F(FichePrincipaleTest, AnInterruptedRemovalGoesToTheApplicationsErrorBox) {
-  InstallDriver();
-  registry_.FailListing(kEnum);
-  responder_.Answer("&Oui");
-  responder_.Answer("OK");
+// The confirmation stays above the remover's window, even when another window came later, and
+// the button behind it is not left drawn pressed.
+TEST_F(FichePrincipaleTest, TheConfirmationIsOwnedByTheWindowWhoseButtonIsDrawnReleased) {
+  auto* later = new TForm(Application);
+  later->Show();
+  backend::WindowHost* owner = nullptr;
+  bool pressed = true;
+  const auto respond = Application->OnModalStart;
+  Application->OnModalStart = [&](TForm& box) {
+    owner = ui::Host(box).owner;
+    pressed = fiche_->BoutonEfface->Pressed();
+    respond(box);
+  };
+  responder_.Answer("&Non");
   ui::Click(fiche_->BoutonEfface);
-  ASSERT_EQ(responder_.Boxes().size(), 2u);
-  const TDialogResponder::Shown& error = responder_.Boxes()[1];
-  EXPECT_EQ(error.type, mtError);
-  EXPECT_EQ(error.title, Application->Title());
-  EXPECT_TRUE(error.text.starts_with("Le pilote n'a pas pu être effacé")) << error.text;
-  EXPECT_NE(error.text.find("Effacement interrompu"), std::string::npos) << error.text;
-  EXPECT_TRUE(fiche_->Visible());
-  EXPECT_FALSE(Application->Terminated());
+  ASSERT_EQ(responder_.Boxes().size(), 1u);
+  EXPECT_EQ(owner, &ui::Host(*fiche_));
+  EXPECT_FALSE(pressed);
 }
 
 TEST_F(FichePrincipaleTest, TheCloseBoxEndsWithoutAskingOrRemoving) {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "vcl/Exception.h"
 #include "vcl/Registry.h"
+#include "vcl/SysUtils.h"
 
 using namespace fixture;
 
@@ -20,17 +20,14 @@ RecordingRegistry::Result RecordingRegistry::DeleteValue(Root root, const std::s
   return result;
 }
 
-std::vector<std::string> RecordingRegistry::SubkeyNames(Root root, const std::string& path) {
-  if (unlistable_.count(path)) throw ERegistryException("Impossible de lire la clé " + path);
-  return TMemoryRegistry::SubkeyNames(root, path);
-}
-
 RemovalTest::RemovalTest() {
   TRegistry::SetStore(&registry_);
+  SetWin32Platform(TWindowsFamily::Windows9x);
 }
 
 RemovalTest::~RemovalTest() {
   TRegistry::SetStore(nullptr);
+  SetWin32Platform(std::nullopt);
 }
 
 void RemovalTest::AddKey(const std::string& path) {
@@ -52,15 +49,14 @@ void RemovalTest::InstallDriver() {
   AddValue(std::string(kCard) + "\\BUS_00&DEV_0A&FUNC_00", "Driver");
   AddKey(std::string(kCard) + "\\BUS_00&DEV_0B&FUNC_00");
   AddValue(std::string(kOtherVendor) + "\\BUS_00&DEV_07&FUNC_00", "Driver");
-  for (const char* key : {"System\\CurrentControlSet\\Services\\Class\\CarteNORDALE\\0000",
-                          "System\\CurrentControlSet\\Services\\Class\\CarteNORDALE2",
-                          "System\\CurrentControlSet\\Services\\VxD\\WINDRIVER PCI DRIVER",
-                          "System\\CurrentControlSet\\Services\\VxD\\WinDriver",
-                          "System\\CurrentControlSet\\Services\\VxD\\WinDriver2",
-                          "System\\CurrentControlSet\\Services\\WINDRIVER PCI DRIVER\\Enum",
-                          "System\\CurrentControlSet\\Services\\WinDriver",
-                          "System\\CurrentControlSet\\Services\\WinDriver2"})
-    AddKey(key);
+  AddKey(std::string(kClass) + "\\0000");
+  AddKey(std::string(kClass) + "2");
+  AddKey(kVxdPci);
+  AddKey(kVxdDriver);
+  AddKey(std::string(kVxdDriver) + "2");
+  AddKey(std::string(kServicePci) + "\\Enum");
+  AddKey(kServiceDriver);
+  AddKey(std::string(kServiceDriver) + "2");
   AddValue(kInstalledFiles, "windrvr.vxd");
   AddValue(kInstalledFiles, "other.vxd");
   AddValue(kOemName, kInfValue);

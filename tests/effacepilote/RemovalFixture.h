@@ -2,30 +2,25 @@
 // A system for the remover to work on: an in-memory registry (which records what it deletes) and
 // a file root for drive c:, with the driver installed as the card's setup leaves it; a dialog
 // responder answers and records the boxes.
-#include <set>
 #include <string>
 #include <vector>
 
 #include "effacepilote/ef_main.h"
-#include "support/TempFolder.h"
 #include "support/Offscreen.h"
+#include "support/TempFolder.h"
 #include "vcl/DialogResponder.h"
 #include "vcl/MemoryRegistry.h"
 
-// The deletions that took place, in order: "path" for a key, "path=name" for a value. It can also
-// fail to list a key's subkeys, as a damaged registry would.
+// The deletions that took place, in order: "path" for a key, "path=name" for a value.
 class RecordingRegistry : public TMemoryRegistry {
  public:
   Result DeleteKey(Root root, const std::string& path) override;
   Result DeleteValue(Root root, const std::string& path, const std::string& name) override;
-  std::vector<std::string> SubkeyNames(Root root, const std::string& path) override;
 
-  void FailListing(const std::string& path) { unlistable_.insert(path); }
   const std::vector<std::string>& Deletions() const { return deletions_; }
 
  private:
   std::vector<std::string> deletions_;
-  std::set<std::string> unlistable_;
 };
 
 namespace fixture {
@@ -35,12 +30,18 @@ constexpr const char* kEnum = "Enum\\PCI";
 constexpr const char* kCard = "Enum\\PCI\\VEN_1556&DEV_2000&SUBSYS_20001556&REV_01";
 constexpr const char* kOtherVendor = "Enum\\PCI\\VEN_8086&DEV_7110&SUBSYS_00000000&REV_01";
 constexpr const char* kClass = "System\\CurrentControlSet\\Services\\Class\\CarteNORDALE";
+constexpr const char* kVxdPci = "System\\CurrentControlSet\\Services\\VxD\\WINDRIVER PCI DRIVER";
+constexpr const char* kVxdDriver = "System\\CurrentControlSet\\Services\\VxD\\WinDriver";
+// Where the NT family keeps live driver services.
+constexpr const char* kServicePci = "System\\CurrentControlSet\\Services\\WINDRIVER PCI DRIVER";
+constexpr const char* kServiceDriver = "System\\CurrentControlSet\\Services\\WinDriver";
 constexpr const char* kInstalledFiles = "System\\CurrentControlSet\\control\\InstalledFiles";
 constexpr const char* kOemName =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Setup\\SetupX\\INF\\OEM Name";
 constexpr const char* kInfValue = "c:\\windows\\inf\\other\\NORDALEORVEXPCI.INF";
 }  // namespace fixture
 
+// Windows 9x unless a test chooses another family.
 class RemovalTest : public OffscreenTest {
  protected:
   RemovalTest();
@@ -51,7 +52,7 @@ class RemovalTest : public OffscreenTest {
   void InstallDriver();
   void AddKey(const std::string& path);
   void AddValue(const std::string& path, const std::string& name);
-  bool KeyExists(const std::string& path) { return registry_.KeyExists(kRoot, path); }
+  bool KeyExists(const std::string& path) { return registry_.Contains(kRoot, path); }
   bool ValueExists(const std::string& path, const std::string& name) {
     return registry_.ValueExists(kRoot, path, name);
   }

@@ -75,10 +75,10 @@ TEST_F(Registry, AFailedOpenKeepsTheKeyThatWasOpen) {
   ASSERT_TRUE(reg.OpenKey("\\" + kDriver, false));
   EXPECT_FALSE(reg.OpenKey("Absent", false));
   EXPECT_EQ(reg.CurrentPath(), kDriver);
-  EXPECT_FALSE(store.KeyExists(LM, kDriver + "\\Absent"));
+  EXPECT_FALSE(store.Contains(LM, kDriver + "\\Absent"));
   EXPECT_TRUE(reg.OpenKey("Absent\\Below", true));
   EXPECT_EQ(reg.CurrentPath(), kDriver + "\\Absent\\Below");
-  EXPECT_TRUE(store.KeyExists(LM, kDriver + "\\absent\\below"));
+  EXPECT_TRUE(store.Contains(LM, kDriver + "\\absent\\below"));
 }
 
 TEST_F(Registry, KeyNamesComeInAlphabeticalOrderWithoutRegardToCase) {
@@ -98,19 +98,65 @@ TEST_F(Registry, RootsAreSeparate) {
   EXPECT_EQ(reg.CurrentPath(), "");  // a new root closes the key
   EXPECT_FALSE(reg.KeyExists("\\" + kDriver));
   EXPECT_FALSE(reg.DeleteKey("\\" + kDriver));
-  EXPECT_TRUE(store.KeyExists(LM, kDriver));
+  EXPECT_TRUE(store.Contains(LM, kDriver));
 }
 
-// A refusal on the way is an error, not an absence: the caller learns what failed, and what was
-// deleted before it stays deleted.
-TEST_F(Registry, ARefusedDeletionThrows) {
-  store.RefuseDeletion(LM, kDriver + "\\Devices\\ISA");
+// A refusal on the way is an error, not an absence: every other key below is still tried, and the
+// caller learns each key that remains, deepest first.
+TEST_F(Registry, ARefusalDoesNotStopTheWalkAndEveryKeyLeftIsNamed) {
+  store.Refuse(LM, kDriver + "\\Devices\\PCI", TMemoryRegistry::RefuseDeletion);
   EXPECT_EQ(RegistryError([&] { reg.DeleteKey("\\" + kDriver); }),
             "Impossible de supprimer la clé HKEY_LOCAL_MACHINE\\" + kDriver +
-                "\\Devices\\ISA : accès refusé");
+                "\\Devices\\PCI : accès refusé\n"
+                "Impossible de supprimer la clé HKEY_LOCAL_MACHINE\\" +
+                kDriver +
+                "\\Devices : des sous-clés restent\n"
+                "Impossible de supprimer la clé HKEY_LOCAL_MACHINE\\" +
+                kDriver + " : des sous-clés restent");
   EXPECT_EQ(store.DeletedKeys(),
-            (std::vector<std::string>{kDriver + "\\Params", kDriver + "\\Devices\\PCI"}));
-  EXPECT_TRUE(store.KeyExists(LM, kDriver + "\\Devices\\ISA"));
+            (std::vector<std::string>{kDriver + "\\Params", kDriver + "\\Devices\\ISA"}));
+  EXPECT_TRUE(store.Contains(LM, kDriver + "\\Devices\\PCI"));
+}
+
+// A key whose subkeys cannot be seen is kept whole, since what is below it is unknown.
+TEST_F(Registry, AKeyThatCannotBeListedIsKeptWithItsTree) {
+  for (auto refusal : {TMemoryRegistry::RefuseListing, TMemoryRegistry::RefuseOpening}) {
+    TMemoryRegistry fresh;
+    fresh.CreateKey(LM, "A\\B\\C");
+    fresh.CreateKey(LM, "A\\D");
+    fresh.Refuse(LM, "A\\B", refusal);
+    TRegistry r(fresh);
+    r.SetRootKey(LM);
+    EXPECT_EQ(RegistryError([&] { r.DeleteKey("\\A"); }),
+              "Impossible de supprimer la clé HKEY_LOCAL_MACHINE\\A\\B, ses sous-clés ne peuvent "
+              "pas être lues : accès refusé\n"
+              "Impossible de supprimer la clé HKEY_LOCAL_MACHINE\\A : des sous-clés restent");
+    EXPECT_EQ(fresh.DeletedKeys(), std::vector<std::string>{"A\\D"});
+    EXPECT_TRUE(fresh.Contains(LM, "A\\B\\C"));
+  }
+}
+
+TEST_F(Registry, AKeyThatCannotBeOpenedIsThereButNotOpened) {
+  store.Refuse(LM, kDriver, TMemoryRegistry::RefuseOpening);
+  EXPECT_TRUE(reg.KeyExists("\\" + kDriver));
+  ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Orvex", false));
+  EXPECT_EQ(RegistryError([&] { reg.OpenKey("WinDriver", false); }),
+            "Impossible d'ouvrir la clé HKEY_LOCAL_MACHINE\\" + kDriver + " : accès refusé");
+  EXPECT_EQ(reg.CurrentPath(), "SOFTWARE\\Orvex");
+  EXPECT_FALSE(reg.OpenKey("Absent", false));
+  // Nor can its values be deleted.
+  EXPECT_EQ(store.DeleteValue(LM, kDriver, "Path").status, backend::RegistryStatus::AccessDenied);
+}
+
+TEST_F(Registry, AKeyThatCannotBeListedSaysSo) {
+  store.Refuse(LM, kDriver, TMemoryRegistry::RefuseListing);
+  ASSERT_TRUE(reg.OpenKey("\\" + kDriver, false));
+  TStringList names;
+  names.Add("left over");
+  EXPECT_EQ(RegistryError([&] { reg.GetKeyNames(names); }),
+            "Impossible de lire les sous-clés de la clé HKEY_LOCAL_MACHINE\\" + kDriver +
+                " : accès refusé");
+  EXPECT_EQ(names.Items(), std::vector<std::string>{"left over"});
 }
 
 TEST_F(Registry, TheRootKeyIsNeverDeleted) {
@@ -130,7 +176,7 @@ TEST_F(Registry, ValuesOfTheOpenKey) {
 }
 
 TEST_F(Registry, ARefusedValueDeletionThrows) {
-  store.RefuseDeletion(LM, kDriver, "Path");
+  store.RefuseValueDeletion(LM, kDriver, "Path");
   ASSERT_TRUE(reg.OpenKey("\\" + kDriver, false));
   EXPECT_EQ(RegistryError([&] { reg.DeleteValue("Path"); }),
             "Impossible de supprimer la valeur « Path » de la clé HKEY_LOCAL_MACHINE\\" + kDriver +

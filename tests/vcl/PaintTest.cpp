@@ -5,6 +5,7 @@
 
 #include "support/Offscreen.h"
 #include "vcl/Image.h"
+#include "vcl/Label.h"
 #include "vcl/Panel.h"
 #include "vcl/SpeedButton.h"
 
@@ -175,6 +176,25 @@ TEST_F(PaintTest, OnlyTheInvalidatedAreaIsRepainted) {
   ui::Frame(*form_);
   ASSERT_EQ(ui::Host(*form_).PaintedAreas().size(), 1u);
   EXPECT_EQ(ui::Host(*form_).PaintedAreas()[0], Rect(100, 100, 150, 150));
+}
+
+// Without access keys a label shows "&" as it is: as "&&" shows with them.
+TEST_F(PaintTest, ALabelWithoutAccessKeysShowsItsAmpersands) {
+  form_->SetBounds(0, 0, 120, 20);
+  auto* label = new TLabel(form_);
+  label->SetParent(form_);
+  label->SetCaption("VEN_1556&&DEV_2000");
+  form_->Show();
+  const TRect area{0, 0, 120, 20};
+  const backend::Pixels escaped = ui::Frame(*form_);
+  label->SetShowAccelChar(false);
+  label->SetCaption("VEN_1556&DEV_2000");
+  const backend::Pixels plain = ui::Frame(*form_);
+  int differing = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+      differing += ui::PixelAt(escaped, x, y) != ui::PixelAt(plain, x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

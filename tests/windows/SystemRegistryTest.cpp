@@ -36,6 +36,20 @@ class SystemRegistry : public testing::Test {
     return true;
   }
 
+  // Gives the key an access list that grants nothing (its owner may still change the list) or,
+  // with locked false, takes the list away so that everyone may do everything again.
+  static void SetLocked(HKEY root, const std::string& path, bool locked) {
+    HKEY key;
+    ASSERT_EQ(RegOpenKeyExW(root, Wide(path).c_str(), 0, WRITE_DAC, &key), ERROR_SUCCESS);
+    ACL empty;
+    ASSERT_TRUE(InitializeAcl(&empty, sizeof empty, ACL_REVISION));
+    SECURITY_DESCRIPTOR descriptor;
+    ASSERT_TRUE(InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION));
+    ASSERT_TRUE(SetSecurityDescriptorDacl(&descriptor, TRUE, locked ? &empty : nullptr, FALSE));
+    EXPECT_EQ(RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, &descriptor), ERROR_SUCCESS);
+    RegCloseKey(key);
+  }
+
   backend::RegistryStore& store_ = backend::SystemRegistry();
   const std::string base_;
 };
@@ -44,9 +58,9 @@ TEST_F(SystemRegistry, KeysMadeAreThereUnderTheirRoot) {
   ASSERT_TRUE(store_.CreateKey(RegistryRoot::LocalMachine, Key("A\\B")).Ok());
   EXPECT_TRUE(Present(HKEY_LOCAL_MACHINE, Key("A\\B")));
   EXPECT_FALSE(Present(HKEY_CURRENT_USER, Key("A")));
-  EXPECT_TRUE(store_.KeyExists(RegistryRoot::LocalMachine, Key("a\\b")));
-  EXPECT_FALSE(store_.KeyExists(RegistryRoot::CurrentUser, Key("A")));
-  EXPECT_TRUE(store_.KeyExists(RegistryRoot::LocalMachine, ""));
+  EXPECT_TRUE(store_.OpenKey(RegistryRoot::LocalMachine, Key("a\\b")).Ok());
+  EXPECT_EQ(store_.OpenKey(RegistryRoot::CurrentUser, Key("A")).status, RegistryStatus::NotFound);
+  EXPECT_TRUE(store_.OpenKey(RegistryRoot::LocalMachine, "").Ok());
 }
 
 TEST_F(SystemRegistry, SubkeysComeInTheRegistrysOrder) {
@@ -64,9 +78,13 @@ TEST_F(SystemRegistry, SubkeysComeInTheRegistrysOrder) {
   RegCloseKey(key);
   std::vector<std::string> expected;
   for (const std::wstring& s : system) expected.push_back(backend::win32::Utf8(s));
-  EXPECT_EQ(store_.SubkeyNames(RegistryRoot::CurrentUser, base_), expected);
+  std::vector<std::string> names{"left over"};
+  EXPECT_TRUE(store_.SubkeyNames(RegistryRoot::CurrentUser, base_, names).Ok());
+  EXPECT_EQ(names, expected);
   EXPECT_EQ(expected.size(), 4u);
-  EXPECT_TRUE(store_.SubkeyNames(RegistryRoot::CurrentUser, Key("absent")).empty());
+  EXPECT_EQ(store_.SubkeyNames(RegistryRoot::CurrentUser, Key("absent"), names).status,
+            RegistryStatus::NotFound);
+  EXPECT_TRUE(names.empty());
 }
 
 TEST_F(SystemRegistry, AKeyWithSubkeysIsRefusedAndAnAbsentOneNotFound) {
@@ -117,11 +135,42 @@ TEST_F(SystemRegistry, DeleteKeyTakesTheWholeTreeAndOnlyIt) {
   EXPECT_FALSE(registry.DeleteKey("VEN_1556&DEV_2000&SUBSYS_1"));
 }
 
+// A key that may not be opened is there all the same: it is refused, never taken as absent, and
+// the rest of its tree still goes.
+TEST_F(SystemRegistry, AKeyNobodyMayOpenIsRefusedNotAbsent) {
+  ASSERT_TRUE(store_.CreateKey(RegistryRoot::CurrentUser, Key("Locked\\Below")).Ok());
+  ASSERT_TRUE(store_.CreateKey(RegistryRoot::CurrentUser, Key("Open\\Below")).Ok());
+  SetLocked(HKEY_CURRENT_USER, Key("Locked"), true);
+  const backend::RegistryResult opened = store_.OpenKey(RegistryRoot::CurrentUser, Key("Locked"));
+  EXPECT_EQ(opened.status, RegistryStatus::AccessDenied);
+  EXPECT_EQ(opened.message, "accès refusé");
+  std::vector<std::string> names;
+  EXPECT_EQ(store_.SubkeyNames(RegistryRoot::CurrentUser, Key("Locked"), names).status,
+            RegistryStatus::AccessDenied);
+  TRegistry registry;
+  registry.SetRootKey(RegistryRoot::CurrentUser);
+  EXPECT_TRUE(registry.KeyExists("\\" + Key("Locked")));
+  std::string error;
+  try {
+    registry.DeleteKey("\\" + base_);
+  } catch (const ERegistryException& e) {
+    error = e.Message();
+  }
+  EXPECT_EQ(error, "Impossible de supprimer la clé HKEY_CURRENT_USER\\" + Key("Locked") +
+                       ", ses sous-clés ne peuvent pas être lues : accès refusé\n"
+                       "Impossible de supprimer la clé HKEY_CURRENT_USER\\" +
+                       base_ + " : des sous-clés restent");
+  EXPECT_FALSE(Present(HKEY_CURRENT_USER, Key("Open")));
+  SetLocked(HKEY_CURRENT_USER, Key("Locked"), false);
+  EXPECT_TRUE(Present(HKEY_CURRENT_USER, Key("Locked\\Below")));
+}
+
 TEST_F(SystemRegistry, NamesOutsideAsciiRoundTrip) {
   ASSERT_TRUE(store_.CreateKey(RegistryRoot::CurrentUser, Key("Clé d'été")).Ok());
   EXPECT_TRUE(Present(HKEY_CURRENT_USER, Key("Clé d'été")));
-  EXPECT_EQ(store_.SubkeyNames(RegistryRoot::CurrentUser, base_),
-            std::vector<std::string>{"Clé d'été"});
+  std::vector<std::string> names;
+  EXPECT_TRUE(store_.SubkeyNames(RegistryRoot::CurrentUser, base_, names).Ok());
+  EXPECT_EQ(names, std::vector<std::string>{"Clé d'été"});
 }
 
 }  // namespace

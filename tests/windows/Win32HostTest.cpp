@@ -227,12 +227,16 @@ TEST_F(Win32HostTest, TheIconShowsItsPixelsAndLetsTheRestThrough) {
   EXPECT_EQ(onWhite.Row(8)[8] & 0xFFFFFF, 0xFF0000u);
 }
 
-TEST_F(Win32HostTest, AModalWindowIsOwnedByTheActiveOne) {
+// Owned by the window the form names, whichever window happens to be active.
+TEST_F(Win32HostTest, AModalWindowIsOwnedByTheWindowItWasOpenedFrom) {
   const auto main = Make();
   main->Show(false);
-  SetActiveWindow(main->Window());
+  const auto other = Make();
+  other->Show(false);
+  SetActiveWindow(other->Window());
   backend::WindowStyle modal;
   modal.modal = true;
+  modal.owner = main.get();
   const auto dialog = Make(modal);
   EXPECT_EQ(GetWindow(dialog->Window(), GW_OWNER), main->Window());
   EXPECT_EQ(GetWindow(main->Window(), GW_OWNER), nullptr);

@@ -39,10 +39,14 @@ enum KeyCode : int {
   kVkF4 = 115,
 };
 
+class WindowHost;
+
 struct WindowStyle {
   bool sizeable = true;
   bool systemMenu = true, minimizeBox = true, maximizeBox = true;
   bool modal = false;
+  // The window a modal one stays above, made by the same backend; none for a main window.
+  WindowHost* owner = nullptr;
 };
 
 // What a window tells its form. Coordinates are client coordinates.

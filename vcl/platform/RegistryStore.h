@@ -1,7 +1,8 @@
 #pragma once
 // The registry as the platform keeps it: keys under a few roots, named by full paths relative to
 // the root ("SOFTWARE\Maker\Product", no leading "\"; "" is the root itself). Names compare
-// without regard to case. Every call stands alone, as the registry API's open-act-close does.
+// without regard to case. Every call stands alone, as the registry API's open-act-close does, and
+// tells a key or value that is not there (NotFound) from one the system refuses or fails on.
 #include <string>
 #include <vector>
 
@@ -13,16 +14,19 @@ enum class RegistryStatus { Ok, NotFound, AccessDenied, Failed };
 
 struct RegistryResult {
   RegistryStatus status = RegistryStatus::Ok;
-  std::string message;  // what went wrong, for Failed
+  std::string message;  // the system's reason, in French, when it refused or failed
   bool Ok() const { return status == RegistryStatus::Ok; }
 };
 
 class RegistryStore {
  public:
   virtual ~RegistryStore() = default;
-  virtual bool KeyExists(RegistryRoot root, const std::string& path) = 0;
-  // The subkeys' names in the store's enumeration order; none when the key cannot be opened.
-  virtual std::vector<std::string> SubkeyNames(RegistryRoot root, const std::string& path) = 0;
+  // Opens the key to read it, and closes it again.
+  virtual RegistryResult OpenKey(RegistryRoot root, const std::string& path) = 0;
+  // The subkeys' names in the store's enumeration order, replacing names' contents; on a failure
+  // names is left empty.
+  virtual RegistryResult SubkeyNames(RegistryRoot root, const std::string& path,
+                                     std::vector<std::string>& names) = 0;
   // Deletes a key that has no subkeys (one that has some is refused).
   virtual RegistryResult DeleteKey(RegistryRoot root, const std::string& path) = 0;
   virtual bool ValueExists(RegistryRoot root, const std::string& path, const std::string& name) = 0;

@@ -69,8 +69,8 @@ Pixels OffscreenHost::Frame() {
 
 std::unique_ptr<WindowHost> OffscreenBackend::CreateHost(WindowEvents& events,
                                                          const WindowStyle& style) {
-  (void)style;
   auto host = std::make_unique<OffscreenHost>(*this, events);
+  host->owner = style.owner;
   hosts_.push_back(host.get());
   return host;
 }

@@ -30,6 +30,8 @@ class OffscreenHost : public WindowHost {
   // The areas each Update painted, for tests and benchmarks of partial repaint.
   const std::vector<Rect>& PaintedAreas() const { return painted_; }
   void ClearPaintedAreas() { painted_.clear(); }
+  // The window this one was made to stay above.
+  WindowHost* owner = nullptr;
 
  private:
   OffscreenBackend& owner_;

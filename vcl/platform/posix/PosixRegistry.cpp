@@ -7,8 +7,12 @@ namespace {
 
 class NoRegistry final : public RegistryStore {
  public:
-  bool KeyExists(RegistryRoot, const std::string&) override { return false; }
-  std::vector<std::string> SubkeyNames(RegistryRoot, const std::string&) override { return {}; }
+  RegistryResult OpenKey(RegistryRoot, const std::string&) override { return Absent(); }
+  RegistryResult SubkeyNames(RegistryRoot, const std::string&,
+                             std::vector<std::string>& names) override {
+    names.clear();
+    return Absent();
+  }
   RegistryResult DeleteKey(RegistryRoot, const std::string&) override { return Absent(); }
   bool ValueExists(RegistryRoot, const std::string&, const std::string&) override { return false; }
   RegistryResult DeleteValue(RegistryRoot, const std::string&, const std::string&) override {

@@ -69,7 +69,7 @@ DWORD WindowStyleOf(const WindowStyle& style) {
 Win32Host::Win32Host(WindowEvents& events, const WindowStyle& style)
     : events_(events), style_(WindowStyleOf(style)), cursor_(LoadCursorW(nullptr, IDC_ARROW)) {
   // A modal form stays above the form it was opened from, and out of the task bar.
-  const HWND owner = style.modal ? GetActiveWindow() : nullptr;
+  const HWND owner = style.owner ? static_cast<Win32Host*>(style.owner)->Window() : nullptr;
   window_ = CreateWindowExW(0, FormWindowClass(), L"", style_, CW_USEDEFAULT, CW_USEDEFAULT,
                             320, 240, owner, nullptr, GetModuleHandleW(nullptr), this);
   if (!window_) throw std::runtime_error("Cannot create a window: " + ErrorText(GetLastError()));

@@ -1,4 +1,5 @@
-// The system's registry: each call opens the key it needs and closes it again.
+// The system's registry: each call opens the key it needs and closes it again. Only
+// ERROR_FILE_NOT_FOUND means that a key or value is not there; every other failure is one.
 
 #include "../RegistryStore.h"
 #include "WinApi.h"
@@ -26,7 +27,6 @@ RegistryResult Result(LSTATUS status) {
     case ERROR_SUCCESS:
       return {};
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
       return {RegistryStatus::NotFound, {}};
     case ERROR_ACCESS_DENIED:
       return {RegistryStatus::AccessDenied, win32::ErrorText(ERROR_ACCESS_DENIED)};
@@ -35,15 +35,23 @@ RegistryResult Result(LSTATUS status) {
   }
 }
 
+// A 32-bit program on 64-bit Windows would otherwise see a copy of parts of the registry kept
+// for 32-bit programs, not the keys the system and its drivers use; elsewhere the flag does
+// nothing.
+constexpr REGSAM kView = KEY_WOW64_64KEY;
+// Enough to open a key and list it.
+constexpr REGSAM kRead = KEY_QUERY_VALUE | KEY_ENUMERATE_SUB_KEYS;
+
 // An open key, closed when it goes. Create makes it, and the keys above it, when missing.
 class Key {
  public:
   enum Mode { Open, Create };
   Key(RegistryRoot root, const std::string& path, REGSAM access, Mode mode = Open)
-      : status_(mode == Open
-                    ? RegOpenKeyExW(RootHandle(root), win32::Wide(path).c_str(), 0, access, &key_)
-                    : RegCreateKeyExW(RootHandle(root), win32::Wide(path).c_str(), 0, nullptr,
-                                      REG_OPTION_NON_VOLATILE, access, nullptr, &key_, nullptr)) {}
+      : status_(mode == Open ? RegOpenKeyExW(RootHandle(root), win32::Wide(path).c_str(), 0,
+                                             access | kView, &key_)
+                             : RegCreateKeyExW(RootHandle(root), win32::Wide(path).c_str(), 0,
+                                               nullptr, REG_OPTION_NON_VOLATILE, access | kView,
+                                               nullptr, &key_, nullptr)) {}
   ~Key() {
     if (status_ == ERROR_SUCCESS) RegCloseKey(key_);
   }
@@ -60,38 +68,40 @@ class Key {
 
 class SystemStore final : public RegistryStore {
  public:
-  bool KeyExists(RegistryRoot root, const std::string& path) override {
-    return Key(root, path, KEY_QUERY_VALUE).Status() == ERROR_SUCCESS;
+  RegistryResult OpenKey(RegistryRoot root, const std::string& path) override {
+    return Result(Key(root, path, kRead).Status());
   }
 
-  std::vector<std::string> SubkeyNames(RegistryRoot root, const std::string& path) override {
-    const Key key(root, path, KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE);
-    std::vector<std::string> names;
+  RegistryResult SubkeyNames(RegistryRoot root, const std::string& path,
+                             std::vector<std::string>& names) override {
+    names.clear();
+    const Key key(root, path, kRead);
+    if (key.Status() != ERROR_SUCCESS) return Result(key.Status());
     DWORD longest = 0;
-    if (key.Status() != ERROR_SUCCESS ||
-        RegQueryInfoKeyW(key.Handle(), nullptr, nullptr, nullptr, nullptr, &longest, nullptr,
-                         nullptr, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
-      return names;
+    LSTATUS status = RegQueryInfoKeyW(key.Handle(), nullptr, nullptr, nullptr, nullptr, &longest,
+                                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     std::wstring name(longest + 1, L'\0');
-    DWORD index = 0;
-    for (;;) {
+    for (DWORD index = 0; status == ERROR_SUCCESS;) {
       DWORD length = static_cast<DWORD>(name.size());
-      const LSTATUS status = RegEnumKeyExW(key.Handle(), index, name.data(), &length, nullptr,
-                                           nullptr, nullptr, nullptr);
+      status = RegEnumKeyExW(key.Handle(), index, name.data(), &length, nullptr, nullptr, nullptr,
+                             nullptr);
       if (status == ERROR_MORE_DATA) {  // a longer name came meanwhile: read it again
         name.resize(name.size() * 2);
-        continue;
+        status = ERROR_SUCCESS;
+      } else if (status == ERROR_SUCCESS) {
+        names.push_back(win32::Utf8(std::wstring_view(name.data(), length)));
+        ++index;
       }
-      if (status != ERROR_SUCCESS) return names;
-      names.push_back(win32::Utf8(std::wstring_view(name.data(), length)));
-      ++index;
     }
+    if (status == ERROR_NO_MORE_ITEMS) return {};
+    names.clear();
+    return Result(status);
   }
 
   RegistryResult DeleteKey(RegistryRoot root, const std::string& path) override {
     // The root itself is never deleted.
     if (path.empty()) return Result(ERROR_ACCESS_DENIED);
-    return Result(RegDeleteKeyW(RootHandle(root), win32::Wide(path).c_str()));
+    return Result(RegDeleteKeyExW(RootHandle(root), win32::Wide(path).c_str(), kView, 0));
   }
 
   bool ValueExists(RegistryRoot root, const std::string& path, const std::string& name) override {
