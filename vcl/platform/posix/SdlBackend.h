@@ -4,6 +4,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "../Backend.h"
 
@@ -26,6 +27,10 @@ class SdlBackend : public Backend {
 
   void Register(SdlHost& host);
   void Forget(SdlHost& host);
+  void Shown(SdlHost& host);
+  void Hidden(SdlHost& host);
+  // The window a modal one is opened from: the last one shown, as the active one on Windows.
+  SDL_Window* ModalOwner() const;
   // The mouse pointer is one for the whole display: the window under it sets it.
   void ShowCursor(Cursor cursor);
 
@@ -37,8 +42,9 @@ class SdlBackend : public Backend {
 
   bool started_ = false;
   std::unordered_map<Uint32, SdlHost*> hosts_;
+  std::vector<Uint32> shown_;  // oldest first
   std::array<SDL_Cursor*, 4> cursors_{};
-  Cursor shown_ = Cursor::Arrow;
+  Cursor cursorShown_ = Cursor::Arrow;
   Uint32 heldButtons_ = 0;
 };
 

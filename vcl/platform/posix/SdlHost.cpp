@@ -27,6 +27,9 @@ SdlHost::SdlHost(SdlBackend& backend, WindowEvents& events, const WindowStyle& s
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size_.cx,
                              size_.cy, flags);
   if (!window_) throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
+  // A modal form stays above the form it was opened from, as its transient.
+  if (SDL_Window* owner = style.modal ? backend_.ModalOwner() : nullptr)
+    SDL_SetWindowModalFor(window_, owner);
   backend_.Register(*this);
 }
 
@@ -75,12 +78,14 @@ void SdlHost::Show(bool maximized) {
   if (maximized) SDL_MaximizeWindow(window_);
   SDL_RaiseWindow(window_);
   visible_ = true;
+  backend_.Shown(*this);
   InvalidateAll();
 }
 
 void SdlHost::Hide() {
   SDL_HideWindow(window_);
   visible_ = false;
+  backend_.Hidden(*this);
 }
 
 void SdlHost::Invalidate(const Rect& r) {
