@@ -64,9 +64,24 @@ Rect SdlBackend::WorkArea() {
   return {usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
 }
 
-Size SdlBackend::MaximizedClientSize(const WindowStyle&) {
+Size SdlBackend::MaximizedClientSize(const WindowStyle& style) {
   const Rect work = WorkArea();
-  return {work.Width(), work.Height()};
+  const std::optional<WindowFrames>& frames = Frames(style);
+  if (!frames) return {work.Width(), work.Height()};
+  const FrameExtents& f = frames->maximized;
+  return {work.Width() - f.left - f.right, work.Height() - f.top - f.bottom};
+}
+
+const std::optional<WindowFrames>& SdlBackend::Frames(const WindowStyle& style) {
+  auto& frames = frames_[style.sizeable];
+  if (frames) return *frames;
+  StartVideo();
+  SDL_Window* probe = SDL_CreateWindow(
+      "", 0, 0, 100, 100, SDL_WINDOW_HIDDEN | (style.sizeable ? SDL_WINDOW_RESIZABLE : 0));
+  if (!probe) Fail("Cannot create a window");
+  frames = AskWindowFrames(probe);
+  SDL_DestroyWindow(probe);
+  return *frames;
 }
 
 void SdlBackend::Register(SdlHost& host) {

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "../Backend.h"
+#include "WindowFrames.h"
 
 namespace backend::posix {
 
@@ -31,6 +33,8 @@ class SdlBackend : public Backend {
   void Hidden(SdlHost& host);
   // The window a modal one is opened from: the last one shown, as the active one on Windows.
   SDL_Window* ModalOwner() const;
+  // What the window manager draws around windows of this style; empty without one.
+  const std::optional<WindowFrames>& Frames(const WindowStyle& style);
   // The mouse pointer is one for the whole display: the window under it sets it.
   void ShowCursor(Cursor cursor);
 
@@ -46,6 +50,8 @@ class SdlBackend : public Backend {
   std::array<SDL_Cursor*, 4> cursors_{};
   Cursor cursorShown_ = Cursor::Arrow;
   Uint32 heldButtons_ = 0;
+  // Asked once per style, sizeable or not.
+  std::array<std::optional<std::optional<WindowFrames>>, 2> frames_;
 };
 
 }  // namespace backend::posix

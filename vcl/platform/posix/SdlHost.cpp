@@ -22,7 +22,7 @@ SDL_Rect ToSdl(const Rect& r) {
 }  // namespace
 
 SdlHost::SdlHost(SdlBackend& backend, WindowEvents& events, const WindowStyle& style)
-    : backend_(backend), events_(events) {
+    : backend_(backend), events_(events), style_(style) {
   const Uint32 flags = SDL_WINDOW_HIDDEN | (style.sizeable ? SDL_WINDOW_RESIZABLE : 0);
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size_.cx,
                              size_.cy, flags);
@@ -71,11 +71,21 @@ void SdlHost::SetClientBounds(const Rect& screenRect) {
 }
 
 void SdlHost::Show(bool maximized) {
-  // Without a window manager a maximise request does nothing: the work area is taken by hand,
-  // and a window manager that does maximise then reports its own size.
-  if (maximized) SetClientBounds(backend_.WorkArea());
+  const std::optional<WindowFrames>& frames = backend_.Frames(style_);
+  if (maximized && !frames) {
+    // Without a window manager a maximise request does nothing: the work area is taken by hand.
+    SetClientBounds(backend_.WorkArea());
+  } else if (maximized && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) {
+    // Maximised as it is mapped: the window manager keeps the bounds it had before for a restore,
+    // placing the frame where the window was put. The size it gives is reported as any other.
+    if (restore_) {
+      SDL_SetWindowSize(window_, restore_->Width(), restore_->Height());
+      SDL_SetWindowPosition(window_, restore_->left - frames->normal.left,
+                            restore_->top - frames->normal.top);
+    }
+    SDL_MaximizeWindow(window_);
+  }
   SDL_ShowWindow(window_);
-  if (maximized) SDL_MaximizeWindow(window_);
   SDL_RaiseWindow(window_);
   visible_ = true;
   backend_.Shown(*this);

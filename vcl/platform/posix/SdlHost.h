@@ -25,6 +25,7 @@ class SdlHost : public WindowHost {
   void SetIcon(const Pixels& icon) override;
   void SetClientBounds(const Rect& screenRect) override;
   Size ClientSize() const override { return size_; }
+  void SetRestoreBounds(const Rect& screenClientRect) override { restore_ = screenClientRect; }
   void Show(bool maximized) override;
   void Hide() override;
   void SetEnabled(bool enabled) override { enabled_ = enabled; }
@@ -54,6 +55,8 @@ class SdlHost : public WindowHost {
 
   SdlBackend& backend_;
   WindowEvents& events_;
+  WindowStyle style_;
+  std::optional<Rect> restore_;
   SDL_Window* window_ = nullptr;
   // Used only when the window's surface is not in cairo's 32-bit layout (a 16-bit display).
   SDL_Surface* shadow_ = nullptr;
