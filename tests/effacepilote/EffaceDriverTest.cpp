@@ -7,6 +7,7 @@
 #include "RemovalFixture.h"
 #include "effacepilote/EffaceDriver.h"
 #include "vcl/Exception.h"
+#include "vcl/platform/Files.h"
 
 using namespace fixture;
 using ::testing::HasSubstr;
@@ -130,7 +131,8 @@ TEST_F(EffaceDriverTest, WhatCannotBeRemovedIsListedAndTheRestStillGoes) {
   const TBilanEffacement bilan = EffaceDriverORVEX_PCI();
 
   ASSERT_EQ(bilan.Echecs.size(), 3u);
-  EXPECT_THAT(bilan.Echecs[0], HasSubstr("c:\\windows\\system\\Vmm32\\windrvr.vxd"));
+  EXPECT_THAT(bilan.Echecs[0],
+              HasSubstr(backend::NativePath("c:\\windows\\system\\Vmm32\\windrvr.vxd")));
   EXPECT_THAT(bilan.Echecs[1],
               HasSubstr("HKEY_LOCAL_MACHINE\\" + Under(kClass, "0000") + " : accès refusé"));
   EXPECT_THAT(bilan.Echecs[2], HasSubstr("« windrvr.vxd »"));
@@ -164,7 +166,9 @@ TEST_F(EffaceDriverTest, AnUnreadableRegistryStopsTheRemovalAndReachesTheCaller)
     FAIL() << "the error did not reach the caller";
   } catch (const Exception& e) {
     const std::string m = e.Message();
-    EXPECT_TRUE(m.starts_with(kHeading + "\nImpossible de supprimer le fichier " + kInfValue)) << m;
+    EXPECT_TRUE(m.starts_with(kHeading + "\nImpossible de supprimer le fichier " +
+                              backend::NativePath(kInfValue)))
+        << m;
     EXPECT_TRUE(m.ends_with("\nEffacement interrompu : Impossible de lire la clé Enum\\PCI")) << m;
     EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 2) << m;
   }

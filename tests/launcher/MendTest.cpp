@@ -41,7 +41,7 @@ TEST_F(IconTest, AFailingIconLeavesAnEmptyCellAndTheOthersLoadThenOneBoxListsThe
   EXPECT_EQ(SetupCatalogue, "c.pdf");
   ASSERT_EQ(responder.Boxes().size(), 1u);
   const std::string text = responder.Boxes()[0].text;
-  const std::string images = RepertoireBase + "Logiciels\\Images\\";
+  const std::string images = RepertoireBase + "Logiciels/Images/";  // as it was looked up
   EXPECT_EQ(text.find("Impossible d'ouvrir le fichier " + images + "absent.bmp\n"), 0u) << text;
   EXPECT_NE(text.find("\nExtension de fichier graphique inconnue (.txt)\n"), std::string::npos);
   EXPECT_NE(text.find("\nExtension de fichier graphique inconnue (.)\n"), std::string::npos);

@@ -90,6 +90,18 @@ TEST(PictureLoader, MissingFileCannotBeOpened) {
   EXPECT_EQ(Message([&] { LoadPictureFile(path); }), "Impossible d'ouvrir le fichier " + path);
 }
 
+#ifndef _WIN32
+// The message names the file as it was looked up: "/" throughout, the folders in the case they
+// have on the disc, the missing name as asked.
+TEST(PictureLoader, AMissingFileIsNamedAsItWasLookedUp) {
+  const std::string data = TEST_DATA_DIR;
+  EXPECT_EQ(Message([&] { LoadPictureFile(data + "\\PICTURES\\Absente.BMP"); }),
+            "Impossible d'ouvrir le fichier " + kPictures + "Absente.BMP");
+  EXPECT_EQ(Message([&] { LoadPictureFile(data + "/pictures\\absent\\x.jpg"); }),
+            "Impossible d'ouvrir le fichier " + kPictures + "absent/x.jpg");
+}
+#endif
+
 // The kind comes from the extension before the file is opened, as the VCL picture class looks
 // it up: an unknown extension is reported even for a file that does not exist.
 TEST(PictureLoader, UnknownExtensionIsReportedBeforeTheFile) {

@@ -153,7 +153,7 @@ TEST_F(PosixShell, AMissingTargetShowsAnErrorBoxWithoutStartingAnything) {
       {folder / "absent.txt", folder / "absent.txt"},
       {"C:\\MEDIUM\\setup\\Absent\\Setup.exe", folder / "Medium/Setup/Absent/Setup.exe"},
       {folder.Path() + "/medium\\SETUP\\x.pdf", folder / "Medium/Setup/x.pdf"},
-      {"z:\\setup.exe", "z:\\setup.exe"}};  // a drive without a root names nothing on Linux
+      {"z:\\setup.exe", "z:/setup.exe"}};  // a drive without a root names nothing on Linux
   std::vector<std::string> texts;
   for (const auto& [target, shown] : cases) {
     responder.Answer("OK");

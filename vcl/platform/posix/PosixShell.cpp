@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "vcl/platform/Files.h"
 #include "vcl/platform/MainThread.h"
 #include "vcl/platform/Shell.h"
 #include "vcl/platform/posix/PosixErrors.h"
@@ -111,7 +112,7 @@ ShellResult ShellOpen(const std::string& target, const ShellErrorReport& report)
   const std::string path = posix::ResolvePath(target);
   struct stat st;
   if (path.empty() || stat(path.c_str(), &st) != 0)
-    return Failure(path.empty() ? target : path, posix::ErrorText(ENOENT), report);
+    return Failure(NativePath(target), posix::ErrorText(ENOENT), report);
   if (S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0) return Spawn(path, false, report);
   return Spawn(path, true, report);
 }
