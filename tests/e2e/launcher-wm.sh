@@ -1,4 +1,5 @@
 #!/bin/bash
+# shellcheck disable=SC2034,SC2154  # shared with the sourced helpers
 # End to end: the real launcher under a window manager (openbox), on a copy of the demo medium
 # whose second product has lost its installer, and on a desktop that has no program for the
 # catalogue (the opener ends with "no method available"). The window must be mapped maximised

@@ -1,4 +1,5 @@
 #!/bin/bash
+# shellcheck disable=SC2154  # $opened comes from the sourced helpers
 # End to end: the real launcher on a copy of the demo medium, in a private X server without a
 # window manager (the maximised window fills the screen, so client = screen), driven with the
 # mouse as a person would. The desktop's opener is replaced by a stand-in that records what it is
