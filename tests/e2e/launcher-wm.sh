@@ -78,6 +78,11 @@ error_box() {
   [ -n "$box" ] || fail "no error box after $1"
   owner=$(xprop -id "$box" WM_TRANSIENT_FOR | awk '{ print $NF }')
   (($(printf '%d' "$owner") == win)) || fail "the error box after $1 is not owned by the launcher"
+  # Centred on the work area as the form computes it: its frame (3 px, caption 19) around the
+  # client, whatever frame the window manager draws.
+  read -r bx by bw bh < <(client_geometry "$box")
+  [ "$bx $by" = "$((wx + (ww - bw - 6) / 2 + 3)) $((wy + (wh - bh - 25) / 2 + 22))" ] ||
+    fail "the error box after $1 is not centred: $bw x $bh at $bx,$by"
   sleep 0.3  # its first frame
   take
   save "$2"

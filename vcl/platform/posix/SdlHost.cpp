@@ -61,8 +61,19 @@ void SdlHost::SetIcon(const Pixels& icon) {
   SDL_FreeSurface(surface);
 }
 
+void SdlHost::PlaceClient(int left, int top) {
+  // Until it is first mapped, a window manager places a window by its frame's corner; after, SDL
+  // allows for the frame itself.
+  const std::optional<WindowFrames>& frames = backend_.Frames(style_);
+  if (frames && !mapped_) {
+    left -= frames->normal.left;
+    top -= frames->normal.top;
+  }
+  SDL_SetWindowPosition(window_, left, top);
+}
+
 void SdlHost::SetClientBounds(const Rect& screenRect) {
-  SDL_SetWindowPosition(window_, screenRect.left, screenRect.top);
+  PlaceClient(screenRect.left, screenRect.top);
   const Size size{screenRect.Width(), screenRect.Height()};
   if (size == size_) return;
   size_ = size;
@@ -76,16 +87,16 @@ void SdlHost::Show(bool maximized) {
     // Without a window manager a maximise request does nothing: the work area is taken by hand.
     SetClientBounds(backend_.WorkArea());
   } else if (maximized && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) {
-    // Maximised as it is mapped: the window manager keeps the bounds it had before for a restore,
-    // placing the frame where the window was put. The size it gives is reported as any other.
+    // Maximised as it is mapped: the window manager keeps the bounds it had before for a restore.
+    // The size it gives is reported as any other.
     if (restore_) {
       SDL_SetWindowSize(window_, restore_->Width(), restore_->Height());
-      SDL_SetWindowPosition(window_, restore_->left - frames->normal.left,
-                            restore_->top - frames->normal.top);
+      PlaceClient(restore_->left, restore_->top);
     }
     SDL_MaximizeWindow(window_);
   }
   SDL_ShowWindow(window_);
+  mapped_ = true;
   SDL_RaiseWindow(window_);
   visible_ = true;
   backend_.Shown(*this);

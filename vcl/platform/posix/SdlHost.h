@@ -52,6 +52,8 @@ class SdlHost : public WindowHost {
   void Present(const Target& target, const std::vector<Rect>& rects);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void InvalidateAll() { Invalidate({0, 0, size_.cx, size_.cy}); }
+  // Puts the client area's corner at left, top of the screen.
+  void PlaceClient(int left, int top);
 
   SdlBackend& backend_;
   WindowEvents& events_;
@@ -62,7 +64,7 @@ class SdlHost : public WindowHost {
   SDL_Surface* shadow_ = nullptr;
   Size size_{320, 240};
   Cursor cursor_ = Cursor::Arrow;
-  bool visible_ = false, enabled_ = true;
+  bool visible_ = false, enabled_ = true, mapped_ = false;
   DirtyRegion dirty_;
   std::optional<Target> direct_;
   std::optional<CairoPainter> directPainter_;
