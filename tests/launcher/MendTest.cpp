@@ -41,7 +41,11 @@ TEST_F(IconTest, AFailingIconLeavesAnEmptyCellAndTheOthersLoadThenOneBoxListsThe
   EXPECT_EQ(SetupCatalogue, "c.pdf");
   ASSERT_EQ(responder.Boxes().size(), 1u);
   const std::string text = responder.Boxes()[0].text;
+#ifdef _WIN32
+  const std::string images = RepertoireBase + "Logiciels\\Images\\";
+#else
   const std::string images = RepertoireBase + "Logiciels/Images/";  // as it was looked up
+#endif
   EXPECT_EQ(text.find("Impossible d'ouvrir le fichier " + images + "absent.bmp\n"), 0u) << text;
   EXPECT_NE(text.find("\nExtension de fichier graphique inconnue (.txt)\n"), std::string::npos);
   EXPECT_NE(text.find("\nExtension de fichier graphique inconnue (.)\n"), std::string::npos);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -84,23 +85,25 @@ std::string Message(const std::function<void()>& f) {
   return "(no exception)";
 }
 
+// The message names the file as it was looked up, in the system's own separators: on Linux "/"
+// throughout, the folders in the case they have on the disc, the missing name as asked.
 TEST(PictureLoader, MissingFileCannotBeOpened) {
-  const std::string path = kPictures + "absent.bmp";
-  EXPECT_THROW(LoadPictureFile(path), EFOpenError);
-  EXPECT_EQ(Message([&] { LoadPictureFile(path); }), "Impossible d'ouvrir le fichier " + path);
-}
-
-#ifndef _WIN32
-// The message names the file as it was looked up: "/" throughout, the folders in the case they
-// have on the disc, the missing name as asked.
-TEST(PictureLoader, AMissingFileIsNamedAsItWasLookedUp) {
+#ifdef _WIN32
+  std::string named = kPictures + "absent.bmp";
+  std::replace(named.begin(), named.end(), '/', '\\');
+  const std::pair<std::string, std::string> cases[] = {{kPictures + "absent.bmp", named}};
+#else
   const std::string data = TEST_DATA_DIR;
-  EXPECT_EQ(Message([&] { LoadPictureFile(data + "\\PICTURES\\Absente.BMP"); }),
-            "Impossible d'ouvrir le fichier " + kPictures + "Absente.BMP");
-  EXPECT_EQ(Message([&] { LoadPictureFile(data + "/pictures\\absent\\x.jpg"); }),
-            "Impossible d'ouvrir le fichier " + kPictures + "absent/x.jpg");
-}
+  const std::pair<std::string, std::string> cases[] = {
+      {kPictures + "absent.bmp", kPictures + "absent.bmp"},
+      {data + "\\PICTURES\\Absente.BMP", kPictures + "Absente.BMP"},
+      {data + "/pictures\\absent\\x.jpg", kPictures + "absent/x.jpg"}};
 #endif
+  for (const auto& [path, named] : cases) {
+    EXPECT_THROW(LoadPictureFile(path), EFOpenError);
+    EXPECT_EQ(Message([&] { LoadPictureFile(path); }), "Impossible d'ouvrir le fichier " + named);
+  }
+}
 
 // The kind comes from the extension before the file is opened, as the VCL picture class looks
 // it up: an unknown extension is reported even for a file that does not exist.
