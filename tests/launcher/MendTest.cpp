@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "LauncherFixture.h"
 
 namespace {
@@ -42,7 +44,8 @@ TEST_F(IconTest, AFailingIconLeavesAnEmptyCellAndTheOthersLoadThenOneBoxListsThe
   ASSERT_EQ(responder.Boxes().size(), 1u);
   const std::string text = responder.Boxes()[0].text;
 #ifdef _WIN32
-  const std::string images = RepertoireBase + "Logiciels\\Images\\";
+  std::string images = RepertoireBase + "Logiciels\\Images\\";
+  std::replace(images.begin(), images.end(), '/', '\\');  // the test's program path has "/"
 #else
   const std::string images = RepertoireBase + "Logiciels/Images/";  // as it was looked up
 #endif
