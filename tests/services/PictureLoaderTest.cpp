@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -76,10 +77,24 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// The message names the file as it was looked up, in the system's own separators: on Linux "/"
+// throughout, the folders in the case they have on the disc, the missing name as asked.
 TEST(PictureLoader, MissingFileCannotBeOpened) {
-  const std::string path = kPictures + "absent.bmp";
-  EXPECT_THROW(LoadPictureFile(path), EFOpenError);
-  EXPECT_EQ(MessageOf([&] { LoadPictureFile(path); }), "Impossible d'ouvrir le fichier " + path);
+#ifdef _WIN32
+  std::string named = kPictures + "absent.bmp";
+  std::replace(named.begin(), named.end(), '/', '\\');
+  const std::pair<std::string, std::string> cases[] = {{kPictures + "absent.bmp", named}};
+#else
+  const std::string data = TEST_DATA_DIR;
+  const std::pair<std::string, std::string> cases[] = {
+      {kPictures + "absent.bmp", kPictures + "absent.bmp"},
+      {data + "\\PICTURES\\Absente.BMP", kPictures + "Absente.BMP"},
+      {data + "/pictures\\absent\\x.jpg", kPictures + "absent/x.jpg"}};
+#endif
+  for (const auto& [path, named] : cases) {
+    EXPECT_THROW(LoadPictureFile(path), EFOpenError);
+    EXPECT_EQ(MessageOf([&] { LoadPictureFile(path); }), "Impossible d'ouvrir le fichier " + named);
+  }
 }
 
 // The kind comes from the extension before the file is opened, as the VCL picture class looks
