@@ -67,7 +67,44 @@ INSTANTIATE_TEST_SUITE_P(
         // 1440 × 960 twips: 96 × 64 pixels; red, with a blue diamond on the right.
         SampleCase{"sample.wmf", 96, 64, {{10, 32, 0xFFFF0000}, {72, 32, 0xFF0000FF}}},
         // A 25.40 × 16.93 mm frame: 96 × 64 pixels; yellow, with a green ellipse on the right.
-        SampleCase{"sample.emf", 96, 64, {{10, 32, 0xFFFFFF00}, {72, 32, 0xFF00A000}}}),
+        SampleCase{"sample.emf", 96, 64, {{10, 32, 0xFFFFFF00}, {72, 32, 0xFF00A000}}},
+        // Drawn the same way by both kinds (make_metafiles.py): a rounded rectangle with a
+        // 3-pixel navy outline, an orange ellipse, a teal pie of 45 degrees from the right, a
+        // teal frame around a hole, a 4 × 2 bitmap stretched five times (red, green, blue,
+        // white over black), and after a restore of the saved state a green rectangle
+        // outlined with the first pen again (black).
+        SampleCase{"shapes.wmf",
+                   120,
+                   80,
+                   {{30, 20, 0xFFC8C8FF},
+                    {5, 20, 0xFF000080},
+                    {72, 20, 0xFFFF8000},
+                    {110, 16, 0xFF00A0A0},
+                    {102, 10, 0xFFFFFFFF},
+                    {15, 60, 0xFF00A0A0},
+                    {30, 62, 0xFFFFFFFF},
+                    {97, 37, 0xFFFF0000},
+                    {102, 37, 0xFF00FF00},
+                    {107, 37, 0xFF0000FF},
+                    {100, 42, 0xFF000000},
+                    {110, 78, 0xFF00C800},
+                    {100, 78, 0xFF000000}}},
+        SampleCase{"shapes.emf",
+                   120,
+                   80,
+                   {{30, 20, 0xFFC8C8FF},
+                    {6, 20, 0xFF000080},
+                    {72, 20, 0xFFFF8000},
+                    {110, 16, 0xFF00A0A0},
+                    {102, 8, 0xFFFFFFFF},
+                    {15, 60, 0xFF00A0A0},
+                    {30, 62, 0xFFFFFFFF},
+                    {62, 37, 0xFFFF0000},
+                    {67, 37, 0xFF00FF00},
+                    {72, 37, 0xFF0000FF},
+                    {70, 42, 0xFF000000},
+                    {110, 77, 0xFF00C800},
+                    {100, 77, 0xFF000000}}}),
     [](const testing::TestParamInfo<SampleCase>& info) {
       std::string name = info.param.file;
       for (char& c : name)

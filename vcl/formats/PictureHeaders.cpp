@@ -23,7 +23,9 @@ std::int32_t S32(const unsigned char* p) {
 std::optional<backend::Size> Checked(double width, double height) {
   const int w = static_cast<int>(std::lround(std::abs(width)));
   const int h = static_cast<int>(std::lround(std::abs(height)));
-  if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide) return std::nullopt;
+  if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide ||
+      static_cast<long long>(w) * h > kMaxPicturePixels)
+    return std::nullopt;
   return backend::Size{w, h};
 }
 

@@ -11,6 +11,9 @@ namespace formats {
 // Larger pictures are taken for damaged ones: no picture of a medium comes near, and a bogus
 // header must not make us allocate gigabytes.
 inline constexpr int kMaxPictureSide = 4096;
+// And no picture holds more pixels than a full-screen one, so that its decoding, its copies and
+// its drawing stay within the launcher's memory and time.
+inline constexpr long long kMaxPicturePixels = 1 << 21;
 
 // Whether a BMP file holds all the pixel rows its header announces.
 bool BitmapComplete(const unsigned char* data, std::size_t size);
