@@ -36,6 +36,18 @@ def wmf_brush(r, g, b):
     return struct.pack("<IHHIH", 7, 0x02FC, 0, colorref(r, g, b), 0)
 
 
+def wmf_file(records, width, height, inch, objects=16):
+    body = b"".join(records)
+    words = 9 + len(body) // 2
+    largest = max(len(r) // 2 for r in records)
+    header = struct.pack("<HHHIHIH", 1, 9, 0x0300, words, objects, largest, 0)
+    placeable = struct.pack("<IHhhhhHI", 0x9AC6CDD7, 0, 0, 0, width, height, inch, 0)
+    checksum = 0
+    for (word,) in struct.iter_unpack("<H", placeable):
+        checksum ^= word
+    return placeable + struct.pack("<H", checksum) + header + body
+
+
 def make_wmf():
     inch, width, height = 1440, 1440, 960
     cx, cy = width * 3 // 4, height // 2
@@ -53,15 +65,7 @@ def make_wmf():
         wmf_record(0x0324, len(diamond) // 2, *diamond),  # Polygon(count, x, y, ...)
         wmf_record(0x0000),                        # EOF
     ]
-    body = b"".join(records)
-    words = 9 + len(body) // 2
-    largest = max(len(r) // 2 for r in records)
-    header = struct.pack("<HHHIHIH", 1, 9, 0x0300, words, 3, largest, 0)
-    placeable = struct.pack("<IHhhhhHI", 0x9AC6CDD7, 0, 0, 0, width, height, inch, 0)
-    checksum = 0
-    for (word,) in struct.iter_unpack("<H", placeable):
-        checksum ^= word
-    return placeable + struct.pack("<H", checksum) + header + body
+    return wmf_file(records, width, height, inch, objects=3)
 
 
 def emr(kind, payload):
@@ -92,18 +96,6 @@ def make_emf():
         return emr(1, payload)
 
     return header(size) + b"".join(body)
-
-
-def wmf_file(records, width, height, inch):
-    body = b"".join(records)
-    words = 9 + len(body) // 2
-    largest = max(len(r) // 2 for r in records)
-    header = struct.pack("<HHHIHIH", 1, 9, 0x0300, words, 16, largest, 0)
-    placeable = struct.pack("<IHhhhhHI", 0x9AC6CDD7, 0, 0, 0, width, height, inch, 0)
-    checksum = 0
-    for (word,) in struct.iter_unpack("<H", placeable):
-        checksum ^= word
-    return placeable + struct.pack("<H", checksum) + header + body
 
 
 def dib_4x2():

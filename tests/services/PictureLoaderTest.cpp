@@ -64,6 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{"Sample.JPEG", 48, 32, {{4, 16, 0xFF00C000}}},
         // The 32 × 32 image of three (16 red, 32 green and transparent, 48 blue).
         SampleCase{"sample.ico", 32, 32, {{4, 16, 0xFF00FF00}, {28, 16, 0x00000000}}},
+        // Its one image PNG-compressed, as icon editors write them now.
+        SampleCase{"png-entry.ico", 32, 32, {{4, 16, 0xFF00C000}, {28, 16, 0x00000000}}},
+        // 65535 objects declared, 2000 created: the last brush created fills.
+        SampleCase{"objects-65535.wmf", 96, 64, {{10, 10, 0xFFCF0000}}},
         // 1440 × 960 twips: 96 × 64 pixels; red, with a blue diamond on the right.
         SampleCase{"sample.wmf", 96, 64, {{10, 32, 0xFFFF0000}, {72, 32, 0xFF0000FF}}},
         // A 25.40 × 16.93 mm frame: 96 × 64 pixels; yellow, with a green ellipse on the right.
@@ -156,23 +160,32 @@ TEST_P(InvalidPicture, FailsWithTheMessageOfItsKind) {
   EXPECT_EQ(Message([&] { LoadPictureFile(path); }), GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, InvalidPicture,
-                         testing::Values(InvalidCase{"truncated.bmp", "Image bitmap incorrecte"},
-                                         InvalidCase{"png-named.bmp", "Image bitmap incorrecte"},
-                                         InvalidCase{"truncated.ico", "Image icône incorrecte"},
-                                         InvalidCase{"bmp-named.ico", "Image icône incorrecte"},
-                                         InvalidCase{"truncated.jpg", "Image JPEG incorrecte"},
-                                         InvalidCase{"png-named.jpg", "Image JPEG incorrecte"},
-                                         InvalidCase{"truncated.wmf", "Métafichier incorrect"},
-                                         InvalidCase{"emf-named.wmf", "Métafichier incorrect"},
-                                         InvalidCase{"truncated.emf", "Métafichier incorrect"},
-                                         InvalidCase{"wmf-named.emf", "Métafichier incorrect"}),
-                         [](const testing::TestParamInfo<InvalidCase>& info) {
-                           std::string name = info.param.file;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, InvalidPicture,
+    testing::Values(InvalidCase{"truncated.bmp", "Image bitmap incorrecte"},
+                    InvalidCase{"png-named.bmp", "Image bitmap incorrecte"},
+                    InvalidCase{"truncated.ico", "Image icône incorrecte"},
+                    InvalidCase{"bmp-named.ico", "Image icône incorrecte"},
+                    InvalidCase{"truncated.jpg", "Image JPEG incorrecte"},
+                    InvalidCase{"png-named.jpg", "Image JPEG incorrecte"},
+                    InvalidCase{"truncated.wmf", "Métafichier incorrect"},
+                    InvalidCase{"emf-named.wmf", "Métafichier incorrect"},
+                    InvalidCase{"truncated.emf", "Métafichier incorrect"},
+                    InvalidCase{"wmf-named.emf", "Métafichier incorrect"},
+                    // Headers asking for more than a picture may have.
+                    InvalidCase{"rle-4096.bmp", "Image bitmap incorrecte"},
+                    InvalidCase{"palette-over-depth.bmp", "Image bitmap incorrecte"},
+                    InvalidCase{"rle-palette-over-depth.bmp", "Image bitmap incorrecte"},
+                    InvalidCase{"frame-60000.jpg", "Image JPEG incorrecte"},
+                    InvalidCase{"entry-60000.ico", "Image icône incorrecte"},
+                    InvalidCase{"frame-4096.emf", "Métafichier incorrect"},
+                    InvalidCase{"bogus-dib.wmf", "Métafichier incorrect"}),
+    [](const testing::TestParamInfo<InvalidCase>& info) {
+      std::string name = info.param.file;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

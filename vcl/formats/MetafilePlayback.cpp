@@ -16,7 +16,7 @@ constexpr double kWorkBudget = 64.0 * (1 << 20);
 constexpr double kPointCost = 8, kCallCost = 64;
 constexpr std::size_t kMaxSavedStates = 1024;
 // Taller text is no picture's: not drawn.
-constexpr double kMaxTextPixels = 4096;
+constexpr double kMaxTextPixels = 1024;
 constexpr double kDefaultTextPixels = -12;
 constexpr double kFarPixels = 1 << 22;
 

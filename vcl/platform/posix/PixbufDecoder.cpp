@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "vcl/formats/IconDirectory.h"
+#include "vcl/formats/JpegFrame.h"
 #include "vcl/formats/PictureHeaders.h"
 #include "vcl/platform/PictureDecoder.h"
 #include "vcl/platform/posix/MetafileDecoder.h"
@@ -72,8 +74,12 @@ std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size,
       if (!formats::BitmapComplete(data, size)) return std::nullopt;
       return Load(data, size, "bmp");
     case PictureKind::Icon:
+      // gdk-pixbuf's icon loader reads only bitmap images; a PNG one is a PNG file.
+      if (const auto png = IconPng({reinterpret_cast<const char*>(data), size}))
+        return Load(reinterpret_cast<const unsigned char*>(png->data()), png->size(), "png");
       return Load(data, size, "ico");
     case PictureKind::Jpeg:
+      if (!formats::JpegComplete(data, size)) return std::nullopt;
       return Load(data, size, "jpeg");
     case PictureKind::Metafile:
     case PictureKind::EnhancedMetafile:
