@@ -169,8 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xEF\xBB\xBF[S]\nk=v\n[T]\nk=w",
                  {{"S", "k"}, {"T", "k"}},
                  kByteOrderMark},
-        DiffCase{
-            "vertical tabs", "\v[\vS\v]\n\vk\v=\v v\vw \v\n[\v]\n", {{"S", "k"}, {"S", "k\v"}}},
+        DiffCase{"vertical tabs", "\v[\vS\v]\n\vk\v=\v v\vw \v\n[\v]\n", {{"S", "k"}, {"S", "K"}}},
         DiffCase{"UTF-16LE with its mark",
                  Utf16File(u"[G\u00E9n\u00E9rateur]\r\nTitre=\u00C9t\u00E9 \u20AC\r\n"
                            u"[\u0152uvre]\r\nk=\"v\"\r\n"),

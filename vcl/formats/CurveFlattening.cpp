@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace formats {
 namespace {
@@ -12,7 +13,7 @@ constexpr int kMinSegments = 8, kMaxSegments = 256, kBezierSegments = 24;
 
 std::vector<PointF> EllipseArc(PointF c, double rx, double ry, double start, double sweep) {
   // About a segment every two pixels of a full turn, within bounds.
-  const double turn = std::abs(sweep) / (2 * M_PI);
+  const double turn = std::abs(sweep) / (2 * std::numbers::pi);
   const double wanted = std::max(std::abs(rx), std::abs(ry)) * 3 * turn;
   const int segments =
       std::clamp(static_cast<int>(std::isfinite(wanted) ? wanted : 0), kMinSegments, kMaxSegments);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "vcl/formats/CurveFlattening.h"
 #include "vcl/formats/DibPixels.h"
@@ -67,8 +68,8 @@ Figure BoxFigure(PointF a, PointF b, PointF radius) {
                             {a.x + radius.x, b.y - radius.y},
                             {b.x - radius.x, b.y - radius.y}};
   for (int quarter = 0; quarter < 4; ++quarter) {
-    const auto corner =
-        EllipseArc(centres[quarter], radius.x, radius.y, quarter * M_PI / 2, M_PI / 2);
+    const auto corner = EllipseArc(centres[quarter], radius.x, radius.y,
+                                   quarter * std::numbers::pi / 2, std::numbers::pi / 2);
     f.points.insert(f.points.end(), corner.begin(), corner.end());
   }
   return f;
@@ -261,7 +262,7 @@ void MetafilePlayback::Ellipse(PointF a, PointF b) {
   auto ellipse = [](std::pair<PointF, PointF> box) {
     const auto [p, q] = box;
     return Figure{EllipseArc({(p.x + q.x) / 2, (p.y + q.y) / 2}, (q.x - p.x) / 2, (q.y - p.y) / 2,
-                             0, 2 * M_PI),
+                             0, 2 * std::numbers::pi),
                   true};
   };
   Draw({ellipse(DeviceBox(a, b, 0))}, {ellipse(DeviceBox(a, b, PenInset()))});
@@ -275,7 +276,7 @@ void MetafilePlayback::Arc(ArcShape shape, PointF a, PointF b, PointF start, Poi
     const PointF radius{std::max((q.x - p.x) / 2, 1e-9), std::max((q.y - p.y) / 2, 1e-9)};
     const double from = AngleOn(centre, radius, s);
     double sweep = AngleOn(centre, radius, e) - from;
-    if (sweep <= 0) sweep += 2 * M_PI;
+    if (sweep <= 0) sweep += 2 * std::numbers::pi;
     Figure f{EllipseArc(centre, radius.x, radius.y, from, sweep), shape != ArcShape::Open};
     if (shape == ArcShape::Pie) f.points.push_back(centre);
     return f;

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "vcl/platform/posix/CairoPixels.h"
 #include "vcl/platform/posix/TextLayouts.h"
@@ -88,7 +89,7 @@ void CairoMetafileCanvas::Text(const formats::TextLine& line) {
                                                                    : -cell;
   cairo_save(cr_);
   cairo_translate(cr_, line.at.x, line.at.y);
-  cairo_rotate(cr_, -line.angle * M_PI / 180);
+  cairo_rotate(cr_, -line.angle * std::numbers::pi / 180);
   if (line.background) {
     cairo_rectangle(cr_, dx, dy, width, cell);
     SetColor(*line.background);
