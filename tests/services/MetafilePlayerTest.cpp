@@ -81,7 +81,8 @@ TEST(WmfPlayer, WindowOriginAndExtentMapOntoThePicture) {
                         Select(0), Rectangle(100, 200, 460, 440)}),
                    canvas, false));
   ASSERT_EQ(canvas.fills.size(), 1u);
-  EXPECT_EQ(canvas.fills[0].box, (Box{0, 0, 48, 32}));
+  // 48 × 32 pixels, less the right column and the bottom row that a shape without a pen leaves.
+  EXPECT_EQ(canvas.fills[0].box, (Box{0, 0, 47, 31}));
   EXPECT_EQ(canvas.fills[0].color, 0xFFFFFFu);  // the white stock brush
 }
 
@@ -92,7 +93,7 @@ TEST(WmfPlayer, IsotropicMappingKeepsTheAspect) {
                         Rectangle(0, 0, 50, 100)}),
                    canvas, false));
   ASSERT_EQ(canvas.fills.size(), 1u);
-  EXPECT_EQ(canvas.fills[0].box, (Box{0, 0, 32, 64}));
+  EXPECT_EQ(canvas.fills[0].box, (Box{0, 0, 31, 63}));
 }
 
 TEST(WmfPlayer, ADeletedObjectsSlotIsTheNextOnesAndSaveRestoreBringsBackTheBrush) {

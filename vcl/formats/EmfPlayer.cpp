@@ -432,6 +432,7 @@ bool PlayEmf(const unsigned char* data, std::size_t size, MetafileCanvas& canvas
     const PointF scale{natural->cx / frameSize.x, natural->cy / frameSize.y};
     EmfPlayer player(canvas, *natural, perMm, file.U16(56));
     player.Playback().SetOutputTransform(scale, {-frameAt.x * scale.x, -frameAt.y * scale.y});
+    player.Playback().SetInclusiveBoxes();
     std::size_t pos = file.U32(4);
     for (;;) {
       const std::uint32_t type = file.U32(pos), bytes = file.U32(pos + 4);

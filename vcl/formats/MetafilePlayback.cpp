@@ -136,8 +136,16 @@ PointF MetafilePlayback::Map(PointF p) const {
 
 std::pair<PointF, PointF> MetafilePlayback::DeviceBox(PointF a, PointF b, double inset) const {
   const PointF p = Map(a), q = Map(b);
+  const double last = inclusiveBoxes_ ? 1 : 0;
   return {{std::min(p.x, q.x) + inset, std::min(p.y, q.y) + inset},
-          {std::max(p.x, q.x) - inset, std::max(p.y, q.y) - inset}};
+          {std::max(p.x, q.x) + last - inset, std::max(p.y, q.y) + last - inset}};
+}
+
+std::pair<PointF, PointF> MetafilePlayback::FillBox(PointF a, PointF b) const {
+  auto box = DeviceBox(a, b, 0);
+  // Without a pen the system fills one pixel less wide and high than the shape.
+  if (state_.pen.style == kPenNull) box.second = {box.second.x - 1, box.second.y - 1};
+  return box;
 }
 
 double MetafilePlayback::PenInset() const {
@@ -253,7 +261,7 @@ void MetafilePlayback::Rectangle(PointF a, PointF b) {
 void MetafilePlayback::RoundRect(PointF a, PointF b, PointF corner) {
   const PointF scale = Scale();
   const PointF radius{std::abs(corner.x * scale.x) / 2, std::abs(corner.y * scale.y) / 2};
-  const auto [fa, fb] = DeviceBox(a, b, 0);
+  const auto [fa, fb] = FillBox(a, b);
   const auto [sa, sb] = DeviceBox(a, b, PenInset());
   Draw({BoxFigure(fa, fb, radius)}, {BoxFigure(sa, sb, radius)});
 }
@@ -265,7 +273,7 @@ void MetafilePlayback::Ellipse(PointF a, PointF b) {
                              0, 2 * std::numbers::pi),
                   true};
   };
-  Draw({ellipse(DeviceBox(a, b, 0))}, {ellipse(DeviceBox(a, b, PenInset()))});
+  Draw({ellipse(FillBox(a, b))}, {ellipse(DeviceBox(a, b, PenInset()))});
 }
 
 void MetafilePlayback::Arc(ArcShape shape, PointF a, PointF b, PointF start, PointF end) {
@@ -281,7 +289,7 @@ void MetafilePlayback::Arc(ArcShape shape, PointF a, PointF b, PointF start, Poi
     if (shape == ArcShape::Pie) f.points.push_back(centre);
     return f;
   };
-  const Figure fill = figure(DeviceBox(a, b, 0)), stroke = figure(DeviceBox(a, b, PenInset()));
+  const Figure fill = figure(FillBox(a, b)), stroke = figure(DeviceBox(a, b, PenInset()));
   if (shape == ArcShape::Open) {
     DrawLines({fill});
   } else {

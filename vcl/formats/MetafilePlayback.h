@@ -43,6 +43,9 @@ class MetafilePlayback {
   DeviceState& State() { return state_; }
   // Applied after the device mapping: how an EMF's reference device lands on the picture.
   void SetOutputTransform(PointF scale, PointF offset);
+  // Boxes of rectangles and ellipses take in their right and bottom edges, as the system's
+  // advanced graphics mode (the one enhanced metafiles play in) draws them.
+  void SetInclusiveBoxes() { inclusiveBoxes_ = true; }
   void Save();
   // A negative value goes back that many saves; a positive one to that save.
   void Restore(int which);
@@ -81,6 +84,8 @@ class MetafilePlayback {
   PointF Map(PointF logical) const;
   // A box's corners in pixels, ordered; the stroke follows it half a pen inside.
   std::pair<PointF, PointF> DeviceBox(PointF a, PointF b, double inset) const;
+  // The box a shape fills.
+  std::pair<PointF, PointF> FillBox(PointF a, PointF b) const;
   double PenInset() const;
   double PenPixels() const;
   void Draw(const std::vector<Figure>& fill, const std::vector<Figure>& stroke);
@@ -95,6 +100,7 @@ class MetafilePlayback {
   PointF outputScale_{1, 1}, outputOffset_;
   DeviceState state_;
   std::vector<DeviceState> saved_;
+  bool inclusiveBoxes_ = false;
   bool inPath_ = false;
   bool figureOpen_ = false;  // the path's last figure goes on from the current position
   std::vector<Figure> path_;
