@@ -4,7 +4,7 @@ record by record here.
 
   sample.wmf: placeable WMF, 96 x 64 pixels at 96 dpi (1440 x 960 twips): a red rectangle over the
               whole picture and a blue diamond (a polygon) in its right half, both without an
-              outline. (libwmf fills no ellipse, so none is used here.)
+              outline.
   sample.emf: EMF, 96 x 64 pixels (frame 25.40 x 16.93 mm): a yellow rectangle over the whole
               picture and a green ellipse in its right half, both without an outline.
 

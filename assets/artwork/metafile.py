@@ -1,5 +1,5 @@
 """The chart recorder's icon as a placeable Windows metafile, built with the record helpers of
-scripts/make_metafiles.py. Only rectangles, polygons and polylines: libwmf fills no ellipse."""
+scripts/make_metafiles.py. Only rectangles, polygons and polylines."""
 import struct
 import sys
 from pathlib import Path
