@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "../PictureDecoder.h"
-#include "vcl/formats/PictureHeaders.h"
 #include "Dib.h"
-#include "vcl/formats/JpegFrame.h"
-#include "vcl/formats/MetafileCheck.h"
 #include "WinApi.h"
 #include "WinText.h"
+#include "vcl/formats/JpegFrame.h"
+#include "vcl/formats/MetafileCheck.h"
+#include "vcl/formats/PictureHeaders.h"
 
 namespace backend {
 namespace {
