@@ -107,6 +107,6 @@ void TURLLabel::MouseLeave() {
 }
 
 void TURLLabel::Click() {
-  // A link the shell cannot open is silently ignored.
+  // The label ignores the answer: what the shell shows of a failure is the shell's.
   ShellOpenRequest(BuildURL());
 }

@@ -60,10 +60,10 @@ TRect TForm::ClientRect() const {
   return {0, 0, Width() - f.left - f.right, Height() - f.top - f.bottom};
 }
 
-TRect TForm::ScreenClientRect() const {
+TRect TForm::ScreenClientRect(const TRect& bounds) const {
   const Insets f = Frame();
-  const TRect c = ClientRect();
-  return c.Offset(Left() + f.left, Top() + f.top);
+  return {bounds.left + f.left, bounds.top + f.top, bounds.right - f.right,
+          bounds.bottom - f.bottom};
 }
 
 void TForm::SetCaption(const std::string& v) {
@@ -89,6 +89,7 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 }
 
 void TForm::SetWindowState(TWindowState v) {
+  if (v == wsMaximized && windowState_ != wsMaximized) restoreBounds_ = BoundsRect();
   windowState_ = v;
   if (v != wsMaximized) return;
   backend::Backend& b = backend::CurrentBackend();
@@ -145,6 +146,7 @@ void TForm::Show() {
                            area.top + (area.Height() - Height()) / 2, Width(), Height());
   }
   host_->SetClientBounds(ScreenClientRect());
+  if (windowState_ == wsMaximized) host_->SetRestoreBounds(ScreenClientRect(restoreBounds_));
   TControl::SetVisible(true);
   host_->Show(windowState_ == wsMaximized);
   InvalidateArea(ClientRect());

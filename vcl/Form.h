@@ -25,7 +25,8 @@ class TForm : public TWinControl, public backend::WindowEvents {
   TPosition Position() const { return position_; }
   void SetPosition(TPosition v) { position_ = v; }
   TWindowState WindowState() const { return windowState_; }
-  // Maximising sizes the window to the screen's usable area at once, shown or not.
+  // Maximising sizes the window to the screen's usable area at once, shown or not; a restore
+  // gives back the bounds it had before.
   void SetWindowState(TWindowState v);
   void SetClientWidth(int v);
   void SetClientHeight(int v);
@@ -77,7 +78,9 @@ class TForm : public TWinControl, public backend::WindowEvents {
     int left, top, right, bottom;
   };
   Insets Frame() const;
-  TRect ScreenClientRect() const;
+  // The client area on the screen of the form at bounds.
+  TRect ScreenClientRect(const TRect& bounds) const;
+  TRect ScreenClientRect() const { return ScreenClientRect(BoundsRect()); }
   void CreateHost();
   // The window a modal form stays above: the innermost modal form showing, else the main form.
   backend::WindowHost* ModalOwner() const;
@@ -93,6 +96,7 @@ class TForm : public TWinControl, public backend::WindowEvents {
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   TPosition position_ = poDesigned;
   TWindowState windowState_ = wsNormal;
+  TRect restoreBounds_;  // the bounds before maximising
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
   bool resizingFromHost_ = false;

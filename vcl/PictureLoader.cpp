@@ -2,8 +2,8 @@
 
 #include "vcl/Ansi.h"
 #include "vcl/Exception.h"
-#include "vcl/formats/IconDirectory.h"
 #include "vcl/SysUtils.h"
+#include "vcl/formats/IconDirectory.h"
 #include "vcl/platform/Files.h"
 #include "vcl/platform/PictureDecoder.h"
 
@@ -61,7 +61,7 @@ backend::Pixels Decode(std::string_view bytes, PictureKind kind) {
 backend::Pixels LoadPictureFile(const std::string& path) {
   const PictureKind kind = KindOf(WithoutDot(ExtractFileExt(path)));
   const auto bytes = backend::LoadFileBytes(path, kMaxPictureBytes);
-  if (!bytes) throw EFOpenError("Impossible d'ouvrir le fichier " + path);
+  if (!bytes) throw EFOpenError("Impossible d'ouvrir le fichier " + backend::NativePath(path));
   return Decode(*bytes, kind);
 }
 

@@ -18,7 +18,8 @@ std::size_t NameStart(const std::string& fileName) {
 bool DeleteFile(const std::string& fileName) {
   const backend::RemoveResult result = backend::RemoveFile(fileName);
   if (result.outcome == backend::RemoveOutcome::Failed)
-    throw EFOpenError("Impossible de supprimer le fichier " + fileName + " : " + result.reason);
+    throw EFOpenError("Impossible de supprimer le fichier " + backend::NativePath(fileName) +
+                      " : " + result.reason);
   return result.outcome == backend::RemoveOutcome::Removed;
 }
 

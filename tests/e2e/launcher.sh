@@ -1,4 +1,5 @@
 #!/bin/bash
+# shellcheck disable=SC2154  # $opened comes from the sourced helpers
 # End to end: the real launcher on a copy of the demo medium, in a private X server without a
 # window manager (the maximised window fills the screen, so client = screen), driven with the
 # mouse as a person would. The desktop's opener is replaced by a stand-in that records what it is
@@ -27,39 +28,11 @@ trap 'exit 130' INT TERM
 
 source "$(dirname "$0")/screen.sh"
 
-# Delphi's Round of num / den (both positive): halves go to the even neighbour.
-round_div() {
-  local q=$(($1 / $2)) r=$(($1 % $2))
-  if ((2 * r > $2 || (2 * r == $2 && q % 2 == 1))); then q=$((q + 1)); fi
-  echo "$q"
-}
-
-# --- The X server: a free display number, told back by Xvfb itself.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 50); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
+start_xserver
 
 # --- The medium, and the stand-in opener first on PATH.
 cp -a "$medium" "$work/medium"
-mkdir "$work/bin"
-opened=$work/opened.txt
-cat >"$work/bin/xdg-open" <<EOF
-#!/bin/sh
-# One line per call, each argument in brackets.
-for a in "\$@"; do printf '[%s]' "\$a"; done >>'$opened'
-echo >>'$opened'
-EOF
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH"
+stand_in_opener 0
 
 # --- Screen reading. "shot" takes a screenshot into $shot; the checks read it.
 shot=$work/shot.ppm  # uncompressed: quick to write and read

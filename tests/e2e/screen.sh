@@ -31,3 +31,42 @@ hexes() {
   for p in "$@"; do f+="%[hex:p{$p}] "; done
   convert "$shot" -format "${f% }" info:
 }
+
+# Delphi's Round of num / den (both positive): halves go to the even neighbour.
+round_div() {
+  local q=$(($1 / $2)) r=$(($1 % $2))
+  if ((2 * r > $2 || (2 * r == $2 && q % 2 == 1))); then q=$((q + 1)); fi
+  echo "$q"
+}
+
+# A private X server (screen $1, 1024x768 by default) on a free display number, told back by Xvfb
+# itself: sets $xvfb (its process, for the script's cleanup) and exports DISPLAY. Needs $work.
+start_xserver() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  exec 3>&-
+  for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || fail "Xvfb gave no display number"
+  DISPLAY=":$(head -n 1 "$work/display")"
+  export DISPLAY
+}
+
+# Puts first on PATH a stand-in for the desktop's opener that writes one line per call into
+# $opened (each argument in brackets) and ends with the status $1. Needs the folder $work.
+stand_in_opener() {
+  mkdir -p "$work/bin"
+  opened=$work/opened.txt
+  cat >"$work/bin/xdg-open" <<EOF
+#!/bin/sh
+for a in "\$@"; do printf '[%s]' "\$a"; done >>'$opened'
+echo >>'$opened'
+exit $1
+EOF
+  chmod +x "$work/bin/xdg-open"
+  export PATH="$work/bin:$PATH"
+}

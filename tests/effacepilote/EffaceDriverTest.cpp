@@ -6,6 +6,7 @@
 #include "RemovalFixture.h"
 #include "effacepilote/EffaceDriver.h"
 #include "vcl/SysUtils.h"
+#include "vcl/platform/Files.h"
 
 using namespace fixture;
 using ::testing::HasSubstr;
@@ -149,7 +150,8 @@ TEST_F(EffaceDriverTest, WhatCannotBeRemovedIsListedAndTheRestStillGoes) {
   const TBilanEffacement bilan = EffaceDriverORVEX_PCI();
 
   ASSERT_EQ(bilan.Echecs.size(), 4u);
-  EXPECT_THAT(bilan.Echecs[0], HasSubstr("c:\\windows\\system\\Vmm32\\windrvr.vxd"));
+  EXPECT_THAT(bilan.Echecs[0],
+              HasSubstr(backend::NativePath("c:\\windows\\system\\Vmm32\\windrvr.vxd")));
   EXPECT_THAT(bilan.Echecs[1],
               HasSubstr("HKEY_LOCAL_MACHINE\\" + Under(kClass, "0000") + " : accès refusé"));
   EXPECT_THAT(bilan.Echecs[2], HasSubstr("HKEY_LOCAL_MACHINE\\" + std::string(kClass) + " : "));

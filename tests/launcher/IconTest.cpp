@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "LauncherFixture.h"
 
 namespace {
@@ -41,7 +43,12 @@ TEST_F(IconTest, AFailingIconLeavesAnEmptyCellAndTheOthersLoadThenOneBoxListsThe
   EXPECT_EQ(SetupCatalogue, "c.pdf");
   ASSERT_EQ(responder.Boxes().size(), 1u);
   const std::string text = responder.Boxes()[0].text;
-  const std::string images = RepertoireBase + "Logiciels\\Images\\";
+#ifdef _WIN32
+  std::string images = RepertoireBase + "Logiciels\\Images\\";
+  std::replace(images.begin(), images.end(), '/', '\\');  // the test's program path has "/"
+#else
+  const std::string images = RepertoireBase + "Logiciels/Images/";  // as it was looked up
+#endif
   EXPECT_EQ(text.find("Impossible d'ouvrir le fichier " + images + "absent.bmp\n"), 0u) << text;
   EXPECT_NE(text.find("\nExtension de fichier graphique inconnue (.txt)\n"), std::string::npos);
   EXPECT_NE(text.find("\nExtension de fichier graphique inconnue (.)\n"), std::string::npos);

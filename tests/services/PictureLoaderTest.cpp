@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "support/Exceptions.h"
 #include "vcl/Exception.h"
 #include "vcl/PictureLoader.h"
 
@@ -75,29 +77,34 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-std::string Message(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return "(no exception)";
-}
-
+// The message names the file as it was looked up, in the system's own separators: on Linux "/"
+// throughout, the folders in the case they have on the disc, the missing name as asked.
 TEST(PictureLoader, MissingFileCannotBeOpened) {
-  const std::string path = kPictures + "absent.bmp";
-  EXPECT_THROW(LoadPictureFile(path), EFOpenError);
-  EXPECT_EQ(Message([&] { LoadPictureFile(path); }), "Impossible d'ouvrir le fichier " + path);
+#ifdef _WIN32
+  std::string named = kPictures + "absent.bmp";
+  std::replace(named.begin(), named.end(), '/', '\\');
+  const std::pair<std::string, std::string> cases[] = {{kPictures + "absent.bmp", named}};
+#else
+  const std::string data = TEST_DATA_DIR;
+  const std::pair<std::string, std::string> cases[] = {
+      {kPictures + "absent.bmp", kPictures + "absent.bmp"},
+      {data + "\\PICTURES\\Absente.BMP", kPictures + "Absente.BMP"},
+      {data + "/pictures\\absent\\x.jpg", kPictures + "absent/x.jpg"}};
+#endif
+  for (const auto& [path, named] : cases) {
+    EXPECT_THROW(LoadPictureFile(path), EFOpenError);
+    EXPECT_EQ(MessageOf([&] { LoadPictureFile(path); }), "Impossible d'ouvrir le fichier " + named);
+  }
 }
 
 // The kind comes from the extension before the file is opened, as the VCL picture class looks
 // it up: an unknown extension is reported even for a file that does not exist.
 TEST(PictureLoader, UnknownExtensionIsReportedBeforeTheFile) {
-  EXPECT_EQ(Message([] { LoadPictureFile(kPictures + "absent.png"); }),
+  EXPECT_EQ(MessageOf([] { LoadPictureFile(kPictures + "absent.png"); }),
             "Extension de fichier graphique inconnue (.png)");
-  EXPECT_EQ(Message([] { LoadPictureFile(kPictures + "sample"); }),
+  EXPECT_EQ(MessageOf([] { LoadPictureFile(kPictures + "sample"); }),
             "Extension de fichier graphique inconnue (.)");
-  EXPECT_EQ(Message([] { LoadPictureFile(kPictures + "sample.bmp.GIF"); }),
+  EXPECT_EQ(MessageOf([] { LoadPictureFile(kPictures + "sample.bmp.GIF"); }),
             "Extension de fichier graphique inconnue (.GIF)");
   EXPECT_THROW(LoadPictureFile(kPictures + "absent.png"), EInvalidGraphic);
 }
@@ -116,7 +123,7 @@ class InvalidPicture : public testing::TestWithParam<InvalidCase> {};
 TEST_P(InvalidPicture, FailsWithTheMessageOfItsKind) {
   const std::string path = kPictures + GetParam().file;
   EXPECT_THROW(LoadPictureFile(path), EInvalidGraphic);
-  EXPECT_EQ(Message([&] { LoadPictureFile(path); }), GetParam().message);
+  EXPECT_EQ(MessageOf([&] { LoadPictureFile(path); }), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, InvalidPicture,
@@ -147,10 +154,10 @@ TEST(PictureLoader, BytesInMemoryLoadByTheirExtension) {
   const auto* data = reinterpret_cast<const unsigned char*>(bmp.data());
   EXPECT_EQ(LoadPictureBytes(data, bmp.size(), ".BMP"), LoadPictureFile(kPictures + "sample.bmp"));
   EXPECT_EQ(LoadPictureBytes(data, bmp.size(), "bmp").width, 40);
-  EXPECT_EQ(Message([&] { LoadPictureBytes(data, bmp.size(), "jpg"); }), "Image JPEG incorrecte");
-  EXPECT_EQ(Message([&] { LoadPictureBytes(data, bmp.size(), "gif"); }),
+  EXPECT_EQ(MessageOf([&] { LoadPictureBytes(data, bmp.size(), "jpg"); }), "Image JPEG incorrecte");
+  EXPECT_EQ(MessageOf([&] { LoadPictureBytes(data, bmp.size(), "gif"); }),
             "Extension de fichier graphique inconnue (.gif)");
-  EXPECT_EQ(Message([&] { LoadPictureBytes(data, 0, "bmp"); }), "Image bitmap incorrecte");
+  EXPECT_EQ(MessageOf([&] { LoadPictureBytes(data, 0, "bmp"); }), "Image bitmap incorrecte");
 }
 
 }  // namespace

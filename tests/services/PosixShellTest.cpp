@@ -1,5 +1,6 @@
 // The real "open" on Linux: executables run directly, everything else goes to xdg-open (here a
-// stand-in first on PATH that writes down what it was given).
+// stand-in first on PATH that writes down what it was given). Its failures are shown in the
+// standard error box, on the main thread, also when xdg-open fails after the request returned.
 #ifndef _WIN32
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,7 +13,9 @@
 #include <sstream>
 #include <thread>
 
+#include "support/Offscreen.h"
 #include "support/TempFolder.h"
+#include "vcl/DialogResponder.h"
 #include "vcl/Shell.h"
 
 namespace {
@@ -61,7 +64,7 @@ std::string WriteScript(const TempFolder& folder, const std::string& relative,
   return path;
 }
 
-class PosixShell : public testing::Test {
+class PosixShell : public OffscreenTest {
  protected:
   void SetUp() override {
     const char* path = std::getenv("PATH");
@@ -71,9 +74,29 @@ class PosixShell : public testing::Test {
   }
   void TearDown() override { setenv("PATH", savedPath.c_str(), 1); }
   std::string Log() const { return folder / "xdg-open.log"; }
+  // Replaces the stand-in opener by one that ends with `body` after writing down its call.
+  void FailingOpener(const std::string& body) {
+    WriteScript(folder, "bin/xdg-open", "printf '%s\\n' \"$@\" >> '" + Log() + "'\n" + body);
+  }
+  // Handles what reached the main thread until a box was shown.
+  bool BoxShown() {
+    return WaitFor([&] {
+      Application->ProcessMessages();
+      return !responder.Boxes().empty();
+    });
+  }
+  void ExpectOneErrorBox(const std::string& text) {
+    ASSERT_EQ(responder.Boxes().size(), 1u);
+    const TDialogResponder::Shown& box = responder.Boxes()[0];
+    EXPECT_EQ(box.type, mtError);
+    EXPECT_EQ(box.title, "Erreur");
+    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+  }
 
   TempFolder folder;
   std::string savedPath;
+  TDialogResponder responder;
 };
 
 // The program runs in a session of its own (so it outlives us and our terminal), we do not
@@ -121,21 +144,82 @@ TEST_F(PosixShell, HandsDocumentsFoldersAndUrlsToXdgOpen) {
   EXPECT_TRUE(WaitFor([] { return ZombieChildren() == 0; }));
 }
 
-TEST_F(PosixShell, AMissingTargetFailsWithoutStartingAnything) {
-  const TShellResult result = ShellOpenRequest(folder / "absent.txt");
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.message,
-            "Impossible d'ouvrir " + folder / "absent.txt" + " : fichier introuvable");
-  EXPECT_FALSE(ShellOpenRequest("z:\\setup.exe").ok);  // a drive without a root
+// A missing target is named as it was looked up: "/" throughout, each folder found in the case
+// it has on the disc, the rest as asked.
+TEST_F(PosixShell, AMissingTargetShowsAnErrorBoxWithoutStartingAnything) {
+  fs::create_directories(folder / "Medium/Setup");
+  DriveRoot drive('c', folder.Path());
+  const std::pair<std::string, std::string> cases[] = {
+      {folder / "absent.txt", folder / "absent.txt"},
+      {"C:\\MEDIUM\\setup\\Absent\\Setup.exe", folder / "Medium/Setup/Absent/Setup.exe"},
+      {folder.Path() + "/medium\\SETUP\\x.pdf", folder / "Medium/Setup/x.pdf"},
+      {"z:\\setup.exe", "z:/setup.exe"}};  // a drive without a root names nothing on Linux
+  std::vector<std::string> texts;
+  for (const auto& [target, shown] : cases) {
+    responder.Answer("OK");
+    const TShellResult result = ShellOpenRequest(target);
+    EXPECT_FALSE(result.ok);
+    texts.push_back("Impossible d'ouvrir " + shown + " : fichier introuvable");
+    EXPECT_EQ(result.message, texts.back());
+    ASSERT_EQ(responder.Boxes().size(), texts.size()) << target;
+    EXPECT_EQ(responder.Boxes().back().text, texts.back());
+    EXPECT_EQ(responder.Boxes().back().type, mtError);
+  }
   EXPECT_FALSE(fs::exists(Log()));
 }
 
 TEST_F(PosixShell, WithoutXdgOpenADocumentCannotBeOpened) {
   const std::string document = folder.Write("doc.txt", "x");
   setenv("PATH", (folder / "empty").c_str(), 1);
+  responder.Answer("OK");
   const TShellResult result = ShellOpenRequest(document);
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.message, "Impossible d'ouvrir " + document + " : xdg-open est introuvable");
+  const std::string text = "Impossible d'ouvrir " + document + " : xdg-open est introuvable";
+  EXPECT_EQ(result.message, text);
+  ExpectOneErrorBox(text);
+}
+
+// xdg-open ends after the request has returned: its failure is shown once it has ended, from the
+// main thread's message handling, never from the thread that waited for it.
+struct OpenerCase {
+  std::string ending;  // the end of the stand-in opener
+  std::string reason;
+};
+
+class PosixShellOpenerFailure : public PosixShell,
+                                public testing::WithParamInterface<OpenerCase> {};
+
+TEST_P(PosixShellOpenerFailure, IsShownFromTheMainThreadOnceTheOpenerEnded) {
+  const std::string document = folder.Write("Doc/Catalogue.PDF", "x");
+  FailingOpener(GetParam().ending);
+  responder.Answer("OK");
+  ASSERT_TRUE(ShellOpenRequest(folder.Path() + "/doc\\catalogue.pdf").ok);
+  ASSERT_TRUE(WaitForFile(Log()));
+  ASSERT_TRUE(WaitFor([] { return ZombieChildren() == 0; }));
+  EXPECT_TRUE(responder.Boxes().empty());  // nothing shown by the thread that reaped it
+  ASSERT_TRUE(BoxShown());
+  ExpectOneErrorBox("Impossible d'ouvrir " + document + " : " + GetParam().reason);
+  EXPECT_EQ(Read(Log()), document + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, PosixShellOpenerFailure,
+    testing::Values(OpenerCase{"exit 3\n", "aucune application n'est associée à ce fichier"},
+                    OpenerCase{"exit 4\n", "l'application associée à ce fichier a échoué"},
+                    OpenerCase{"exit 2\n", "fichier introuvable"},
+                    OpenerCase{"exit 1\n", "xdg-open a échoué (code 1)"},
+                    OpenerCase{"kill -9 $$\n", "xdg-open a été interrompu"}));
+
+// An opener that succeeds, and an installer whatever its end, show nothing.
+TEST_F(PosixShell, ASuccessfulOpenerAndAnEndedProgramShowNothing) {
+  const std::string document = folder.Write("doc.txt", "x");
+  WriteScript(folder, "Setup.exe", "exit 5\n");
+  ASSERT_TRUE(ShellOpenRequest(document).ok);
+  ASSERT_TRUE(ShellOpenRequest(folder / "Setup.exe").ok);
+  ASSERT_TRUE(WaitForFile(Log()));
+  ASSERT_TRUE(WaitFor([] { return ZombieChildren() == 0; }));
+  Application->ProcessMessages();
+  EXPECT_TRUE(responder.Boxes().empty());
 }
 
 // A recorder put away gives the real shell back.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/Exceptions.h"
 #include "vcl/Exception.h"
 #include "vcl/MemoryRegistry.h"
 #include "vcl/Registry.h"
@@ -8,15 +9,6 @@ namespace {
 
 constexpr auto LM = RegistryRoot::LocalMachine;
 const std::string kDriver = "SOFTWARE\\Orvex\\WinDriver";
-
-std::string RegistryError(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ERegistryException& e) {
-    return e.Message();
-  }
-  return "(no exception)";
-}
 
 class Registry : public testing::Test {
  protected:
@@ -105,7 +97,7 @@ TEST_F(Registry, RootsAreSeparate) {
 // caller learns each key that remains, deepest first.
 TEST_F(Registry, ARefusalDoesNotStopTheWalkAndEveryKeyLeftIsNamed) {
   store.Refuse(LM, kDriver + "\\Devices\\PCI", TMemoryRegistry::RefuseDeletion);
-  EXPECT_EQ(RegistryError([&] { reg.DeleteKey("\\" + kDriver); }),
+  EXPECT_EQ(MessageOf<ERegistryException>([&] { reg.DeleteKey("\\" + kDriver); }),
             "Impossible de supprimer la clé HKEY_LOCAL_MACHINE\\" + kDriver +
                 "\\Devices\\PCI : accès refusé\n"
                 "Impossible de supprimer la clé HKEY_LOCAL_MACHINE\\" +
@@ -127,7 +119,7 @@ TEST_F(Registry, AKeyThatCannotBeListedIsKeptWithItsTree) {
     fresh.Refuse(LM, "A\\B", refusal);
     TRegistry r(fresh);
     r.SetRootKey(LM);
-    EXPECT_EQ(RegistryError([&] { r.DeleteKey("\\A"); }),
+    EXPECT_EQ(MessageOf<ERegistryException>([&] { r.DeleteKey("\\A"); }),
               "Impossible de supprimer la clé HKEY_LOCAL_MACHINE\\A\\B, ses sous-clés ne peuvent "
               "pas être lues : accès refusé\n"
               "Impossible de supprimer la clé HKEY_LOCAL_MACHINE\\A : des sous-clés restent");
@@ -140,7 +132,7 @@ TEST_F(Registry, AKeyThatCannotBeOpenedIsThereButNotOpened) {
   store.Refuse(LM, kDriver, TMemoryRegistry::RefuseOpening);
   EXPECT_TRUE(reg.KeyExists("\\" + kDriver));
   ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Orvex", false));
-  EXPECT_EQ(RegistryError([&] { reg.OpenKey("WinDriver", false); }),
+  EXPECT_EQ(MessageOf<ERegistryException>([&] { reg.OpenKey("WinDriver", false); }),
             "Impossible d'ouvrir la clé HKEY_LOCAL_MACHINE\\" + kDriver + " : accès refusé");
   EXPECT_EQ(reg.CurrentPath(), "SOFTWARE\\Orvex");
   EXPECT_FALSE(reg.OpenKey("Absent", false));
@@ -153,7 +145,7 @@ TEST_F(Registry, AKeyThatCannotBeListedSaysSo) {
   ASSERT_TRUE(reg.OpenKey("\\" + kDriver, false));
   TStringList names;
   names.Add("left over");
-  EXPECT_EQ(RegistryError([&] { reg.GetKeyNames(names); }),
+  EXPECT_EQ(MessageOf<ERegistryException>([&] { reg.GetKeyNames(names); }),
             "Impossible de lire les sous-clés de la clé HKEY_LOCAL_MACHINE\\" + kDriver +
                 " : accès refusé");
   EXPECT_EQ(names.Items(), std::vector<std::string>{"left over"});
@@ -178,7 +170,7 @@ TEST_F(Registry, ValuesOfTheOpenKey) {
 TEST_F(Registry, ARefusedValueDeletionThrows) {
   store.RefuseValueDeletion(LM, kDriver, "Path");
   ASSERT_TRUE(reg.OpenKey("\\" + kDriver, false));
-  EXPECT_EQ(RegistryError([&] { reg.DeleteValue("Path"); }),
+  EXPECT_EQ(MessageOf<ERegistryException>([&] { reg.DeleteValue("Path"); }),
             "Impossible de supprimer la valeur « Path » de la clé HKEY_LOCAL_MACHINE\\" + kDriver +
                 " : accès refusé");
   EXPECT_TRUE(reg.ValueExists("Path"));

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "support/Exceptions.h"
 #include "support/TempFolder.h"
 #include "vcl/Exception.h"
 #include "vcl/SysUtils.h"
@@ -64,12 +65,7 @@ TEST_F(Files, DeleteFileTellsWhetherAFileWasDeleted) {
 
 // The message of the EFOpenError that deleting path throws, or "(no exception)".
 std::string DeleteError(const std::string& path) {
-  try {
-    DeleteFile(path);
-  } catch (const EFOpenError& e) {
-    return e.Message();
-  }
-  return "(no exception)";
+  return MessageOf<EFOpenError>([&] { DeleteFile(path); });
 }
 
 // The message names the file and gives a reason.

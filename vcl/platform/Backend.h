@@ -71,6 +71,8 @@ class WindowHost {
   // Places the client area on the screen; the frame, if any, goes around it.
   virtual void SetClientBounds(const Rect& screenRect) = 0;
   virtual Size ClientSize() const = 0;
+  // Where the window goes when the user restores it after it was shown maximised.
+  virtual void SetRestoreBounds(const Rect& screenClientRect) { (void)screenClientRect; }
   virtual void Show(bool maximized) = 0;
   virtual void Hide() = 0;
   // Input to this window is ignored while it is disabled (another window is modal).

@@ -23,6 +23,10 @@ bool FileExists(const std::string& path);
 // The first maxBytes bytes of the file, or nullopt when it cannot be opened as a file.
 std::optional<std::string> LoadFileBytes(const std::string& path, std::size_t maxBytes);
 
+// How a message names path: as it was looked up on this system, in its own separators ("/" on
+// Linux, each folder in the case found on the disc; "\\" on Windows).
+std::string NativePath(const std::string& path);
+
 // The program's own executable file.
 std::string ExecutablePath();
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "../MainThread.h"
+
 namespace backend {
 
 namespace {
@@ -81,6 +83,7 @@ Size OffscreenBackend::MaximizedClientSize(const WindowStyle& style) {
 }
 
 void OffscreenBackend::ProcessMessages() {
+  RunPostedCalls();
   for (OffscreenHost* h : hosts_) h->Update();
 }
 

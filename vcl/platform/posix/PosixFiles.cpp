@@ -21,6 +21,14 @@ RemoveResult RemoveFile(const std::string& path) {
   return {RemoveOutcome::Failed, posix::ErrorText(errno)};
 }
 
+std::string NativePath(const std::string& path) {
+  const std::string resolved = posix::ResolvePath(path);
+  if (!resolved.empty()) return resolved;
+  std::string named = path;  // on a drive that names nothing here
+  std::replace(named.begin(), named.end(), '\\', '/');
+  return named;
+}
+
 bool FileExists(const std::string& path) {
   const std::string resolved = posix::ResolvePath(path);
   struct stat st;

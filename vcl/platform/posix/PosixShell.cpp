@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "vcl/platform/Files.h"
+#include "vcl/platform/MainThread.h"
 #include "vcl/platform/Shell.h"
 #include "vcl/platform/posix/PosixErrors.h"
 #include "vcl/platform/posix/PosixPaths.h"
@@ -17,6 +19,8 @@ extern char** environ;
 
 namespace backend {
 namespace {
+
+constexpr const char* kOpener = "xdg-open";
 
 // "http://...", "mailto:..." but not "c:\...": a scheme has two characters at least.
 bool IsUrl(const std::string& target) {
@@ -31,15 +35,41 @@ bool IsUrl(const std::string& target) {
   return true;
 }
 
-ShellResult Failure(const std::string& target, const std::string& reason) {
-  return {false, "Impossible d'ouvrir " + target + " : " + reason};
+std::string FailureText(const std::string& shown, const std::string& reason) {
+  return "Impossible d'ouvrir " + shown + " : " + reason;
 }
 
-// Starts args[0] (looked up in PATH when searchPath) without a shell, in a session of its own so
-// that it outlives us and ignores our terminal, with the signal handling a new program expects.
-// A thread of ours reaps it when it ends, so that no zombie is left.
-ShellResult Spawn(const std::vector<std::string>& args, bool searchPath,
-                  const std::string& target) {
+ShellResult Failure(const std::string& shown, const std::string& reason,
+                    const ShellErrorReport& report) {
+  ShellResult result{false, FailureText(shown, reason)};
+  if (report) report(result.message);
+  return result;
+}
+
+// What the opener's end says went wrong (its documented exit statuses).
+std::string OpenerFailure(int status) {
+  if (!WIFEXITED(status)) return std::string(kOpener) + " a été interrompu";
+  switch (WEXITSTATUS(status)) {
+    case 2:
+      return posix::ErrorText(ENOENT);
+    case 3:
+      return "aucune application n'est associée à ce fichier";
+    case 4:
+      return "l'application associée à ce fichier a échoué";
+    default:
+      return std::string(kOpener) + " a échoué (code " + std::to_string(WEXITSTATUS(status)) + ")";
+  }
+}
+
+// Starts the program file `path`, or the opener on `path` when viaOpener, without a shell, in a
+// session of its own so that it outlives us and ignores our terminal, with the signal handling a
+// new program expects. A thread of ours reaps it when it ends, so that no zombie is left. A
+// program is not watched; the opener's failure arrives after we returned, so it is reported from
+// the main thread's loop.
+ShellResult Spawn(const std::string& path, bool viaOpener, const ShellErrorReport& report) {
+  std::vector<std::string> args;
+  if (viaOpener) args.emplace_back(kOpener);
+  args.push_back(path);
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
@@ -56,29 +86,35 @@ ShellResult Spawn(const std::vector<std::string>& args, bool searchPath,
   posix_spawnattr_setflags(&attr,
                            POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   pid_t pid;
-  const int err = searchPath ? posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), environ)
-                             : posix_spawn(&pid, argv[0], nullptr, &attr, argv.data(), environ);
+  const int err = viaOpener ? posix_spawnp(&pid, kOpener, nullptr, &attr, argv.data(), environ)
+                            : posix_spawn(&pid, argv[0], nullptr, &attr, argv.data(), environ);
   posix_spawnattr_destroy(&attr);
   if (err != 0)
-    return Failure(
-        target, err == ENOENT && searchPath ? args[0] + " est introuvable" : posix::ErrorText(err));
-  std::thread([pid] {
-    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    return Failure(path,
+                   err == ENOENT && viaOpener ? std::string(kOpener) + " est introuvable"
+                                              : posix::ErrorText(err),
+                   report);
+  std::thread([pid, path, viaOpener, report] {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+      if (errno != EINTR) return;
+    if (!viaOpener || !report || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) return;
+    PostToMainThread(
+        [report, message = FailureText(path, OpenerFailure(status))] { report(message); });
   }).detach();
   return {true, {}};
 }
 
 }  // namespace
 
-ShellResult ShellOpen(const std::string& target) {
-  if (IsUrl(target)) return Spawn({"xdg-open", target}, true, target);
+ShellResult ShellOpen(const std::string& target, const ShellErrorReport& report) {
+  if (IsUrl(target)) return Spawn(target, true, report);
   const std::string path = posix::ResolvePath(target);
   struct stat st;
   if (path.empty() || stat(path.c_str(), &st) != 0)
-    return Failure(target, posix::ErrorText(ENOENT));
-  if (S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0) return Spawn({path}, false, target);
-  return Spawn({"xdg-open", path}, true, target);
+    return Failure(NativePath(target), posix::ErrorText(ENOENT), report);
+  if (S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0) return Spawn(path, false, report);
+  return Spawn(path, true, report);
 }
 
 }  // namespace backend

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../MainThread.h"
 #include "SdlHost.h"
 #include "SdlInput.h"
 
@@ -19,6 +20,7 @@ void Fail(const char* what) {
 
 SdlBackend::~SdlBackend() {
   if (!started_) return;
+  SetMainThreadWaker({});
   for (SDL_Cursor* cursor : cursors_) SDL_FreeCursor(cursor);
   // The display connection stays open for the process: shutting SDL's video down and starting
   // it again soon after fails now and then to reconnect.
@@ -41,6 +43,13 @@ void SdlBackend::StartVideo() {
               SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND),
               SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM),
               SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT)};
+  // A call posted by another thread wakes the loop with an event of our own kind.
+  const Uint32 wake = SDL_RegisterEvents(1);
+  SetMainThreadWaker([wake] {
+    SDL_Event event{};
+    event.type = wake;
+    SDL_PushEvent(&event);
+  });
 }
 
 std::unique_ptr<WindowHost> SdlBackend::CreateHost(WindowEvents& events, const WindowStyle& style) {
@@ -55,9 +64,24 @@ Rect SdlBackend::WorkArea() {
   return {usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
 }
 
-Size SdlBackend::MaximizedClientSize(const WindowStyle&) {
+Size SdlBackend::MaximizedClientSize(const WindowStyle& style) {
   const Rect work = WorkArea();
-  return {work.Width(), work.Height()};
+  const std::optional<WindowFrames>& frames = Frames(style);
+  if (!frames) return {work.Width(), work.Height()};
+  const FrameExtents& f = frames->maximized;
+  return {work.Width() - f.left - f.right, work.Height() - f.top - f.bottom};
+}
+
+const std::optional<WindowFrames>& SdlBackend::Frames(const WindowStyle& style) {
+  auto& frames = frames_[style.sizeable];
+  if (frames) return *frames;
+  StartVideo();
+  SDL_Window* probe = SDL_CreateWindow(
+      "", 0, 0, 100, 100, SDL_WINDOW_HIDDEN | (style.sizeable ? SDL_WINDOW_RESIZABLE : 0));
+  if (!probe) Fail("Cannot create a window");
+  frames = AskWindowFrames(probe);
+  SDL_DestroyWindow(probe);
+  return *frames;
 }
 
 void SdlBackend::Register(SdlHost& host) {
@@ -66,12 +90,26 @@ void SdlBackend::Register(SdlHost& host) {
 
 void SdlBackend::Forget(SdlHost& host) {
   hosts_.erase(host.Id());
+  Hidden(host);
+}
+
+void SdlBackend::Shown(SdlHost& host) {
+  Hidden(host);
+  shown_.push_back(host.Id());
+}
+
+void SdlBackend::Hidden(SdlHost& host) {
+  std::erase(shown_, host.Id());
+}
+
+SDL_Window* SdlBackend::ModalOwner() const {
+  return shown_.empty() ? nullptr : SDL_GetWindowFromID(shown_.back());
 }
 
 void SdlBackend::ShowCursor(Cursor cursor) {
-  if (cursor == shown_) return;
+  if (cursor == cursorShown_) return;
   SDL_SetCursor(cursors_[static_cast<std::size_t>(cursor)]);
-  shown_ = cursor;
+  cursorShown_ = cursor;
 }
 
 void SdlBackend::Dispatch(const SDL_Event& event) {
@@ -99,6 +137,7 @@ void SdlBackend::ProcessMessages() {
   if (!started_) return;
   SDL_Event event;
   while (SDL_PollEvent(&event)) Dispatch(event);
+  RunPostedCalls();
   PaintPending();
 }
 

@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <array>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "../Backend.h"
+#include "WindowFrames.h"
 
 namespace backend::posix {
 
@@ -26,6 +29,12 @@ class SdlBackend : public Backend {
 
   void Register(SdlHost& host);
   void Forget(SdlHost& host);
+  void Shown(SdlHost& host);
+  void Hidden(SdlHost& host);
+  // The window a modal one is opened from: the last one shown, as the active one on Windows.
+  SDL_Window* ModalOwner() const;
+  // What the window manager draws around windows of this style; empty without one.
+  const std::optional<WindowFrames>& Frames(const WindowStyle& style);
   // The mouse pointer is one for the whole display: the window under it sets it.
   void ShowCursor(Cursor cursor);
 
@@ -37,9 +46,12 @@ class SdlBackend : public Backend {
 
   bool started_ = false;
   std::unordered_map<Uint32, SdlHost*> hosts_;
+  std::vector<Uint32> shown_;  // oldest first
   std::array<SDL_Cursor*, 4> cursors_{};
-  Cursor shown_ = Cursor::Arrow;
+  Cursor cursorShown_ = Cursor::Arrow;
   Uint32 heldButtons_ = 0;
+  // Asked once per style, sizeable or not.
+  std::array<std::optional<std::optional<WindowFrames>>, 2> frames_;
 };
 
 }  // namespace backend::posix

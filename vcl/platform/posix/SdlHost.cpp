@@ -22,11 +22,14 @@ SDL_Rect ToSdl(const Rect& r) {
 }  // namespace
 
 SdlHost::SdlHost(SdlBackend& backend, WindowEvents& events, const WindowStyle& style)
-    : backend_(backend), events_(events) {
+    : backend_(backend), events_(events), style_(style) {
   const Uint32 flags = SDL_WINDOW_HIDDEN | (style.sizeable ? SDL_WINDOW_RESIZABLE : 0);
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size_.cx,
                              size_.cy, flags);
   if (!window_) throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
+  // A modal form stays above the form it was opened from, as its transient.
+  if (SDL_Window* owner = style.modal ? backend_.ModalOwner() : nullptr)
+    SDL_SetWindowModalFor(window_, owner);
   backend_.Register(*this);
 }
 
@@ -58,8 +61,19 @@ void SdlHost::SetIcon(const Pixels& icon) {
   SDL_FreeSurface(surface);
 }
 
+void SdlHost::PlaceClient(int left, int top) {
+  // Until it is first mapped, a window manager places a window by its frame's corner; after, SDL
+  // allows for the frame itself.
+  const std::optional<WindowFrames>& frames = backend_.Frames(style_);
+  if (frames && !mapped_) {
+    left -= frames->normal.left;
+    top -= frames->normal.top;
+  }
+  SDL_SetWindowPosition(window_, left, top);
+}
+
 void SdlHost::SetClientBounds(const Rect& screenRect) {
-  SDL_SetWindowPosition(window_, screenRect.left, screenRect.top);
+  PlaceClient(screenRect.left, screenRect.top);
   const Size size{screenRect.Width(), screenRect.Height()};
   if (size == size_) return;
   size_ = size;
@@ -68,19 +82,31 @@ void SdlHost::SetClientBounds(const Rect& screenRect) {
 }
 
 void SdlHost::Show(bool maximized) {
-  // Without a window manager a maximise request does nothing: the work area is taken by hand,
-  // and a window manager that does maximise then reports its own size.
-  if (maximized) SetClientBounds(backend_.WorkArea());
+  const std::optional<WindowFrames>& frames = backend_.Frames(style_);
+  if (maximized && !frames) {
+    // Without a window manager a maximise request does nothing: the work area is taken by hand.
+    SetClientBounds(backend_.WorkArea());
+  } else if (maximized && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) {
+    // Maximised as it is mapped: the window manager keeps the bounds it had before for a restore.
+    // The size it gives is reported as any other.
+    if (restore_) {
+      SDL_SetWindowSize(window_, restore_->Width(), restore_->Height());
+      PlaceClient(restore_->left, restore_->top);
+    }
+    SDL_MaximizeWindow(window_);
+  }
   SDL_ShowWindow(window_);
-  if (maximized) SDL_MaximizeWindow(window_);
+  mapped_ = true;
   SDL_RaiseWindow(window_);
   visible_ = true;
+  backend_.Shown(*this);
   InvalidateAll();
 }
 
 void SdlHost::Hide() {
   SDL_HideWindow(window_);
   visible_ = false;
+  backend_.Hidden(*this);
 }
 
 void SdlHost::Invalidate(const Rect& r) {

@@ -25,6 +25,7 @@ class SdlHost : public WindowHost {
   void SetIcon(const Pixels& icon) override;
   void SetClientBounds(const Rect& screenRect) override;
   Size ClientSize() const override { return size_; }
+  void SetRestoreBounds(const Rect& screenClientRect) override { restore_ = screenClientRect; }
   void Show(bool maximized) override;
   void Hide() override;
   void SetEnabled(bool enabled) override { enabled_ = enabled; }
@@ -51,15 +52,19 @@ class SdlHost : public WindowHost {
   void Present(const Target& target, const std::vector<Rect>& rects);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void InvalidateAll() { Invalidate({0, 0, size_.cx, size_.cy}); }
+  // Puts the client area's corner at left, top of the screen.
+  void PlaceClient(int left, int top);
 
   SdlBackend& backend_;
   WindowEvents& events_;
+  WindowStyle style_;
+  std::optional<Rect> restore_;
   SDL_Window* window_ = nullptr;
   // Used only when the window's surface is not in cairo's 32-bit layout (a 16-bit display).
   SDL_Surface* shadow_ = nullptr;
   Size size_{320, 240};
   Cursor cursor_ = Cursor::Arrow;
-  bool visible_ = false, enabled_ = true;
+  bool visible_ = false, enabled_ = true, mapped_ = false;
   DirtyRegion dirty_;
   std::optional<Target> direct_;
   std::optional<CairoPainter> directPainter_;

@@ -36,6 +36,12 @@ RemoveResult RemoveFile(const std::string& path) {
   }
 }
 
+std::string NativePath(const std::string& path) {
+  std::string named = path;
+  std::replace(named.begin(), named.end(), '/', '\\');
+  return named;
+}
+
 bool FileExists(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(win32::SystemPath(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);

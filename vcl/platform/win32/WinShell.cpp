@@ -33,7 +33,8 @@ DWORD SystemError(INT_PTR code) {
 
 }  // namespace
 
-ShellResult ShellOpen(const std::string& target) {
+ShellResult ShellOpen(const std::string& target, const ShellErrorReport&) {
+  // The shell's own box has told the user already.
   win32::EnsureCom();  // some handlers of the shell are COM objects
   const std::wstring file = win32::SystemPath(target);
   const auto code = reinterpret_cast<INT_PTR>(

@@ -1,0 +1,173 @@
+#!/bin/bash
+# shellcheck disable=SC2034,SC2154  # shared with the sourced helpers
+# End to end: the real launcher under a window manager (openbox), on a copy of the demo medium
+# whose second product has lost its installer, and on a desktop that has no program for the
+# catalogue (the opener ends with "no method available"). The window must be mapped maximised
+# with its title bar, its rows placed for the client height it really has, the shell's error
+# boxes must show over it and leave it usable, and a restore must give the form's own bounds.
+#   launcher-wm.sh <laid-out medium folder> [<folder for the screenshots>]
+set -euo pipefail
+
+medium=$(realpath "$1")
+shots=${2:-$(mktemp -d)}
+mkdir -p "$shots"
+shots=$(realpath "$shots")
+[ -x "$medium/Install" ] || { echo "FAIL: no launcher in $medium (build the target medium)" >&2; exit 1; }
+
+work=$(realpath "$(mktemp -d)")
+xvfb='' wm='' pid=''
+
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+  return 0
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+source "$(dirname "$0")/screen.sh"
+shot=$work/shot.ppm
+
+# 780 pixels high: a row step computed from the whole screen height (7 %) differs from the one
+# of the client under the title bar (8 %), so rows placed from the wrong height show.
+start_xserver 1024x780
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm=$!
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+
+cp -a "$medium" "$work/medium"
+rm "$work/medium/Logiciels/Generateur/Setup.exe"
+stand_in_opener 3
+
+# Waits about 6 s at most, taking screenshots, for the check "$@" to pass; $what names it.
+what=
+until_seen() {
+  local deadline=$((SECONDS + 6))
+  while ((SECONDS < deadline)); do
+    take
+    "$@" && return 0
+    sleep 0.2
+  done
+  fail "$what"
+}
+# Client geometry of window $1 on the screen: "X Y W H".
+client_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+# Hex colours of points given in the launcher's client coordinates.
+at() {
+  local p=() xy
+  for xy in "$@"; do p+=("$((X0 + ${xy%,*})),$((Y0 + ${xy#*,}))"); done
+  hexes "${p[@]}"
+}
+click_at() { xdotool mousemove $((X0 + $1)) $((Y0 + $2)) click 1; }
+home() { [[ $(at 20,20) =~ ^[0-3][0-9A-F][0-3][0-9A-F][0-4][0-9A-F]$ ]]; }
+software() { [ "$(at 5,5 $((CW - 5)),$((CH - 5)))" = "FFFCD2 FFFCD2" ]; }
+
+# The shell's error box: over the launcher (its transient), closed with its default button.
+error_box() {
+  local box owner
+  box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Erreur$' | head -n 1 || true)
+  [ -n "$box" ] || fail "no error box after $1"
+  owner=$(xprop -id "$box" WM_TRANSIENT_FOR | awk '{ print $NF }')
+  (($(printf '%d' "$owner") == win)) || fail "the error box after $1 is not owned by the launcher"
+  # Centred on the work area as the form computes it: its frame (3 px, caption 19) around the
+  # client, whatever frame the window manager draws.
+  read -r bx by bw bh < <(client_geometry "$box")
+  [ "$bx $by" = "$((wx + (ww - bw - 6) / 2 + 3)) $((wy + (wh - bh - 25) / 2 + 22))" ] ||
+    fail "the error box after $1 is not centred: $bw x $bh at $bx,$by"
+  sleep 0.3  # its first frame
+  take
+  save "$2"
+  xdotool windowfocus --sync "$box" key Return
+  for _ in $(seq 25); do
+    xdotool search --onlyvisible --name '^Erreur$' >/dev/null || return 0
+    sleep 0.2
+  done
+  fail "the error box after $1 did not close on Enter"
+}
+
+# --- 1. Mapped maximised, with a title bar; its client is the work area less the frame.
+"$work/medium/Install" >"$work/install.log" 2>&1 &
+pid=$!
+win=$(timeout 10 xdotool search --sync --onlyvisible --name "^ NORDALE - Installations\$" |
+  head -n 1 || true)
+[ -n "$win" ] || fail "no window \" NORDALE - Installations\""
+for _ in $(seq 25); do
+  xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED_VERT && break
+  sleep 0.2
+done
+xprop -id "$win" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_VERT, _NET_WM_STATE_MAXIMIZED_HORZ' ||
+  fail "the window is not maximised: $(xprop -id "$win" _NET_WM_STATE)"
+read -r fl fr ft fb < <(xprop -id "$win" _NET_FRAME_EXTENTS | tr -d , | awk '{ print $3, $4, $5, $6 }')
+((ft > 0)) || fail "no title bar: frame $fl $fr $ft $fb"
+read -r wx wy ww wh < <(xprop -root _NET_WORKAREA | tr -d , | awk '{ print $3, $4, $5, $6 }')
+read -r X0 Y0 CW CH < <(client_geometry "$win")
+[ "$X0 $Y0 $CW $CH" = "$((wx + fl)) $((wy + ft)) $((ww - fl - fr)) $((wh - ft - fb))" ] ||
+  fail "client $CW x $CH at $X0,$Y0: not the work area $ww x $wh at $wx,$wy less the frame $fl $fr $ft $fb"
+what="the home page never showed"
+until_seen home
+save wm-home
+
+# --- 2. The rows, where the layout puts them for the real client height.
+click_at $(((CW - 125) / 2 + 62)) $((CH / 10 + 62))
+what="no software page after a click on \"Logiciels\""
+until_seen software
+save wm-logiciels
+row_x=$(((CW - 584) / 2))
+tag=15
+for product in 1 2 3 4 5; do
+  y=$(round_div $((CH * tag)) 100)
+  name_x=$((row_x + 101)) name_y=$((y + 2))
+  # The row's bevels and the name cell's, 192 x 55 at 101, 2 in the row.
+  got=$(at "$row_x,$y" $((row_x + 1)),$((y + 1)) $((row_x + 583)),$((y + 58)) \
+    "$name_x,$name_y" $((name_x + 1)),$((name_y + 1)) $((name_x + 191)),$((name_y + 54)) \
+    $((row_x - 1)),"$y" "$row_x,$((y - 1))")
+  [ "$got" = "FFFFFF 808080 808080 FFFFFF 808080 808080 FFFCD2 FFFCD2" ] ||
+    fail "row $product (Tag $tag): not at $row_x,$y with its name cell at $name_x,$name_y (pixels: $got)"
+  row_y[product]=$y
+  tag=$((tag + $(round_div 5782 "$CH")))  # Round(59 * 0.98 / CH * 100)
+done
+
+# --- 3. A product whose installer is missing: the shell's box, then the launcher goes on.
+click_at $((row_x + 197)) $((row_y[2] + 29))
+error_box "a click on a product whose installer is missing" wm-missing-installer
+bottom_x=$((CW / 2)) bottom_y=$(($(round_div $((CH * 90)) 100) + 11))  # Accueil / Quitter
+click_at "$bottom_x" "$bottom_y"
+what="the home page did not come back after \"Accueil\" once the box was closed"
+until_seen home
+
+# --- 4. Catalogue, which the desktop has no program for.
+catalogue_x=$(round_div $((CW * 10)) 100) catalogue_y=$((CH / 5))
+click_at $((catalogue_x + 62)) $((catalogue_y + 62))
+error_box "a click on \"Catalogue\" that the opener failed" wm-catalogue-failed
+expected="[$work/medium/Catalogue/catalogue.pdf]"
+[ "$(cat "$opened")" = "$expected" ] || fail "the opener was called with: $(cat "$opened")"
+take
+home || fail "not on the home page after the catalogue's error box"
+
+# --- 5. Restore: the form's bounds before maximising, 776 x 519 at 40, 69 (its client 768 x 492
+# at 44, 92), and the layout for that size.
+xdotool mousemove $((X0 + CW / 2)) $((Y0 - ft / 2)) click --repeat 2 --delay 100 1
+for _ in $(seq 25); do
+  [ "$(client_geometry "$win")" = "44 92 768 492" ] && break
+  sleep 0.2
+done
+read -r X0 Y0 CW CH < <(client_geometry "$win")
+[ "$X0 $Y0 $CW $CH" = "44 92 768 492" ] || fail "restored to $CW x $CH at $X0,$Y0"
+what="the home page did not show in the restored window"
+until_seen home
+save wm-restored
+
+# --- 6. Quitter, where the layout puts it in the restored window, ends the launcher with 0.
+click_at $((CW / 2)) $(($(round_div $((CH * 90)) 100) + 11))
+expect_exit "a click on \"Quitter\""
+[ ! -s "$work/install.log" ] || echo "launcher output: $(cat "$work/install.log")"
+echo "PASS: screenshots in $shots"
