@@ -1,5 +1,6 @@
 // Rows pushed below the software page's return button: the launcher's own window, laid out on
 // an offscreen screen of each common size, tells where its rows and the button are.
+#include <cctype>
 #include <map>
 #include <memory>
 
@@ -33,7 +34,10 @@ void CheckRowsOnScreen(const std::filesystem::path& root, Findings& out) {
     for (int i = 0; i < list->ControlCount(); ++i) {
       TControl* row = list->Controls(i);
       const std::string& name = row->Name();
-      if (row == form.PanelExemple || name.rfind("Panel", 0) != 0) continue;
+      // Rows are named "Panel" and their section's number.
+      if (row == form.PanelExemple || name.size() <= 5 || name.rfind("Panel", 0) != 0 ||
+          !std::isdigit(static_cast<unsigned char>(name[5])))
+        continue;
       if (row->FormOrigin().y + row->Height() <= buttonTop) continue;
       const int number = std::stoi(name.substr(5));
       Row& found = rows[number];
