@@ -3,7 +3,8 @@
 #   profile/   catalogues in Windows-1252 with CRLF line ends, as written on Windows
 #   pictures/  one small picture of each kind, made by ImageMagick (bmp, ico, jpg) or by
 #              make_metafiles.py (wmf, emf: no Debian tool writes them), plus for each kind a
-#              truncated copy and a file of another kind under its extension
+#              truncated copy and a file of another kind under its extension, and the files of
+#              make_picture_limits.py (headers over the limits, an icon of a PNG image)
 # Needs: convert (imagemagick), python3.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,6 +32,7 @@ convert -size 8x8 xc:red png:"$pics/png-named.jpg"
 cp "$pics/sample.bmp" "$pics/bmp-named.ico"
 cp "$pics/sample.emf" "$pics/emf-named.wmf"
 cp "$pics/sample.wmf" "$pics/wmf-named.emf"
+python3 "$here/make_picture_limits.py" "$pics"
 
 python3 - "$profiles" <<'PY'
 import sys

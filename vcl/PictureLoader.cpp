@@ -12,7 +12,8 @@ using backend::PictureKind;
 namespace {
 
 // Read no further: a longer file is no picture of a medium, and decoding what was read fails.
-constexpr std::size_t kMaxPictureBytes = 64u << 20;
+// The largest picture's pixels at 32 bits, and room for its headers.
+constexpr std::size_t kMaxPictureBytes = (8u << 20) + (64u << 10);
 
 PictureKind KindOf(const std::string& ext) {
   const std::string upper = AnsiUpperCase(ext);

@@ -1,5 +1,5 @@
 """The chart recorder's icon as a placeable Windows metafile, built with the record helpers of
-scripts/make_metafiles.py. Only rectangles, polygons and polylines: libwmf fills no ellipse."""
+scripts/make_metafiles.py. Only rectangles, polygons and polylines."""
 import struct
 import sys
 from pathlib import Path
@@ -70,9 +70,9 @@ def chart_recorder():
     m.rect(5.25, 2.25, 39.75, 42.75, OUTLINE)
     m.rect(6.75, 3.75, 38.25, 41.25, WHITE)
     for x in range(10, 38, 5):
-        m.rect(x - 0.3, 8, x + 0.3, 41.25, GRID)
+        m.rect(x - 0.5, 8, x + 1.5, 41.25, GRID)
     for y in range(10, 42, 5):
-        m.rect(6.75, y - 0.3, 38.25, y + 0.3, GRID)
+        m.rect(6.75, y - 0.5, 38.25, y + 1.5, GRID)
     points = [(7, 38), (11, 33), (14, 35), (18, 24), (22, 27), (26, 16), (30, 20), (34, 11)]
     m.polyline(points, RED, 1.5)
     m.polygon([(33.4, 10.2), (40, 5), (42.8, 8), (36.6, 13.6)], OUTLINE)

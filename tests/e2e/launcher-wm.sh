@@ -8,26 +8,8 @@
 #   launcher-wm.sh <laid-out medium folder> [<folder for the screenshots>]
 set -euo pipefail
 
-medium=$(realpath "$1")
-shots=${2:-$(mktemp -d)}
-mkdir -p "$shots"
-shots=$(realpath "$shots")
-[ -x "$medium/Install" ] || { echo "FAIL: no launcher in $medium (build the target medium)" >&2; exit 1; }
-
-work=$(realpath "$(mktemp -d)")
-xvfb='' wm='' pid=''
-
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  rm -rf "$work"
-  return 0
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
 source "$(dirname "$0")/screen.sh"
+launcher_run "$@"
 shot=$work/shot.ppm
 
 # 780 pixels high: a row step computed from the whole screen height (7 %) differs from the one
@@ -45,17 +27,6 @@ cp -a "$medium" "$work/medium"
 rm "$work/medium/Logiciels/Generateur/Setup.exe"
 stand_in_opener 3
 
-# Waits about 6 s at most, taking screenshots, for the check "$@" to pass; $what names it.
-what=
-until_seen() {
-  local deadline=$((SECONDS + 6))
-  while ((SECONDS < deadline)); do
-    take
-    "$@" && return 0
-    sleep 0.2
-  done
-  fail "$what"
-}
 # Client geometry of window $1 on the screen: "X Y W H".
 client_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }

@@ -7,26 +7,8 @@
 #   launcher.sh <laid-out medium folder> [<folder for the screenshots>]
 set -euo pipefail
 
-medium=$(realpath "$1")
-shots=${2:-$(mktemp -d)}
-mkdir -p "$shots"
-shots=$(realpath "$shots")
-[ -x "$medium/Install" ] || { echo "FAIL: no launcher in $medium (build the target medium)" >&2; exit 1; }
-
-work=$(realpath "$(mktemp -d)")
-xvfb='' pid='' installer=''
-
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$installer" ] && kill "$installer" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  rm -rf "$work"
-  return 0
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
 source "$(dirname "$0")/screen.sh"
+launcher_run "$@"
 
 start_xserver
 
@@ -53,18 +35,6 @@ differ() {
     awk '{ if ($1 ~ /^[0-9.e+]+$/) printf "%d", $1; else printf "-1"; exit }' || true
 }
 
-# Waits about 5 s at most, taking screenshots, for the check "$@" to pass; $what names the
-# awaited state.
-what=
-until_seen() {
-  local deadline=$((SECONDS + 6))
-  while ((SECONDS < deadline)); do
-    take
-    "$@" && return 0
-    sleep 0.2
-  done
-  fail "$what"
-}
 
 # Waits up to 10 s for the process $1 to end (a zombie has ended).
 ended() {

@@ -23,6 +23,19 @@ expect_exit() {
 }
 
 take() { import -window root -depth 8 "$shot"; }
+
+# Takes screenshots for $until_seconds (6 by default) at most until the check "$@" passes; fails
+# with $what, which names the awaited state.
+what=
+until_seen() {
+  local deadline=$((SECONDS + ${until_seconds:-6}))
+  while ((SECONDS < deadline)); do
+    take
+    "$@" && return 0
+    sleep 0.2
+  done
+  fail "$what"
+}
 # Keeps the last screenshot as $1.png beside the others.
 save() { convert "$shot" "$shots/$1.png"; }
 # Hex colours (RRGGBB) of the pixels "x,y" ... in the last screenshot, space separated.
@@ -30,6 +43,28 @@ hexes() {
   local f=
   for p in "$@"; do f+="%[hex:p{$p}] "; done
   convert "$shot" -format "${f% }" info:
+}
+
+# The launcher's runs: $medium and $shots from the arguments ($1: the laid-out medium, $2: the
+# folder for the screenshots, a new one by default) and a working folder $work. The cleanup ends
+# $pid, $installer and $wm when set, then the X server.
+launcher_run() {
+  medium=$(realpath "$1")
+  shots=${2:-$(mktemp -d)}
+  mkdir -p "$shots"
+  shots=$(realpath "$shots")
+  [ -x "$medium/Install" ] || { echo "FAIL: no launcher in $medium (build the target medium)" >&2; exit 1; }
+  work=$(realpath "$(mktemp -d)")
+  xvfb='' pid='' installer='' wm=''
+  trap end_launcher_run EXIT
+  trap 'exit 130' INT TERM
+}
+end_launcher_run() {
+  local p
+  for p in "$pid" "$installer" "$wm"; do [ -n "$p" ] && kill "$p" 2>/dev/null; done
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+  return 0
 }
 
 # Delphi's Round of num / den (both positive): halves go to the even neighbour.

@@ -69,4 +69,21 @@ TEST_F(FormLookTest, ButtonsKeepTheirDesignedLook) {
   ExpectFont(form_, {"MS Sans Serif", -11, clWindowText, 0});
 }
 
+TEST_F(FormLookTest, TheMaximisedWindowRestoresToItsDesignedBounds) {
+  Start();
+  form_->Show();
+  ASSERT_EQ(form_->WindowState(), wsMaximized);
+  const backend::OffscreenHost& host = ui::Host(*form_);
+  // The frame around the client area, from the maximised window.
+  const backend::Rect client = host.ClientBoundsOnScreen();
+  const int l = client.left - form_->Left(), t = client.top - form_->Top();
+  const int r = form_->Left() + form_->Width() - client.right;
+  const int b = form_->Top() + form_->Height() - client.bottom;
+  const backend::Rect restore = host.RestoreBounds();
+  EXPECT_EQ(restore.left - l, 40);
+  EXPECT_EQ(restore.top - t, 69);
+  EXPECT_EQ(restore.Width() + l + r, 776);
+  EXPECT_EQ(restore.Height() + t + b, 519);
+}
+
 }  // namespace

@@ -66,10 +66,51 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{"Sample.JPEG", 48, 32, {{4, 16, 0xFF00C000}}},
         // The 32 × 32 image of three (16 red, 32 green and transparent, 48 blue).
         SampleCase{"sample.ico", 32, 32, {{4, 16, 0xFF00FF00}, {28, 16, 0x00000000}}},
+        // Its one image PNG-compressed, as icon editors write them now.
+        SampleCase{"png-entry.ico", 32, 32, {{4, 16, 0xFF00C000}, {28, 16, 0x00000000}}},
+        // 65535 objects declared, 2000 created: the last brush created fills.
+        SampleCase{"objects-65535.wmf", 96, 64, {{10, 10, 0xFFCF0000}}},
         // 1440 × 960 twips: 96 × 64 pixels; red, with a blue diamond on the right.
         SampleCase{"sample.wmf", 96, 64, {{10, 32, 0xFFFF0000}, {72, 32, 0xFF0000FF}}},
         // A 25.40 × 16.93 mm frame: 96 × 64 pixels; yellow, with a green ellipse on the right.
-        SampleCase{"sample.emf", 96, 64, {{10, 32, 0xFFFFFF00}, {72, 32, 0xFF00A000}}}),
+        SampleCase{"sample.emf", 96, 64, {{10, 32, 0xFFFFFF00}, {72, 32, 0xFF00A000}}},
+        // Drawn the same way by both kinds (make_metafiles.py): a rounded rectangle with a
+        // 3-pixel navy outline, an orange ellipse, a teal pie of 45 degrees from the right, a
+        // teal frame around a hole, a 4 × 2 bitmap stretched five times (red, green, blue,
+        // white over black), and after a restore of the saved state a green rectangle
+        // outlined with the first pen again (black).
+        SampleCase{"shapes.wmf",
+                   120,
+                   80,
+                   {{30, 20, 0xFFC8C8FF},
+                    {5, 20, 0xFF000080},
+                    {72, 20, 0xFFFF8000},
+                    {110, 16, 0xFF00A0A0},
+                    {102, 10, 0xFFFFFFFF},
+                    {15, 60, 0xFF00A0A0},
+                    {30, 62, 0xFFFFFFFF},
+                    {97, 37, 0xFFFF0000},
+                    {102, 37, 0xFF00FF00},
+                    {107, 37, 0xFF0000FF},
+                    {100, 42, 0xFF000000},
+                    {110, 78, 0xFF00C800},
+                    {100, 78, 0xFF000000}}},
+        SampleCase{"shapes.emf",
+                   120,
+                   80,
+                   {{30, 20, 0xFFC8C8FF},
+                    {6, 20, 0xFF000080},
+                    {72, 20, 0xFFFF8000},
+                    {110, 16, 0xFF00A0A0},
+                    {102, 8, 0xFFFFFFFF},
+                    {15, 60, 0xFF00A0A0},
+                    {30, 62, 0xFFFFFFFF},
+                    {62, 37, 0xFFFF0000},
+                    {67, 37, 0xFF00FF00},
+                    {72, 37, 0xFF0000FF},
+                    {70, 42, 0xFF000000},
+                    {110, 77, 0xFF00C800},
+                    {100, 77, 0xFF000000}}}),
     [](const testing::TestParamInfo<SampleCase>& info) {
       std::string name = info.param.file;
       for (char& c : name)
@@ -126,23 +167,32 @@ TEST_P(InvalidPicture, FailsWithTheMessageOfItsKind) {
   EXPECT_EQ(MessageOf([&] { LoadPictureFile(path); }), GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, InvalidPicture,
-                         testing::Values(InvalidCase{"truncated.bmp", "Image bitmap incorrecte"},
-                                         InvalidCase{"png-named.bmp", "Image bitmap incorrecte"},
-                                         InvalidCase{"truncated.ico", "Image icône incorrecte"},
-                                         InvalidCase{"bmp-named.ico", "Image icône incorrecte"},
-                                         InvalidCase{"truncated.jpg", "Image JPEG incorrecte"},
-                                         InvalidCase{"png-named.jpg", "Image JPEG incorrecte"},
-                                         InvalidCase{"truncated.wmf", "Métafichier incorrect"},
-                                         InvalidCase{"emf-named.wmf", "Métafichier incorrect"},
-                                         InvalidCase{"truncated.emf", "Métafichier incorrect"},
-                                         InvalidCase{"wmf-named.emf", "Métafichier incorrect"}),
-                         [](const testing::TestParamInfo<InvalidCase>& info) {
-                           std::string name = info.param.file;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, InvalidPicture,
+    testing::Values(InvalidCase{"truncated.bmp", "Image bitmap incorrecte"},
+                    InvalidCase{"png-named.bmp", "Image bitmap incorrecte"},
+                    InvalidCase{"truncated.ico", "Image icône incorrecte"},
+                    InvalidCase{"bmp-named.ico", "Image icône incorrecte"},
+                    InvalidCase{"truncated.jpg", "Image JPEG incorrecte"},
+                    InvalidCase{"png-named.jpg", "Image JPEG incorrecte"},
+                    InvalidCase{"truncated.wmf", "Métafichier incorrect"},
+                    InvalidCase{"emf-named.wmf", "Métafichier incorrect"},
+                    InvalidCase{"truncated.emf", "Métafichier incorrect"},
+                    InvalidCase{"wmf-named.emf", "Métafichier incorrect"},
+                    // Headers asking for more than a picture may have.
+                    InvalidCase{"rle-4096.bmp", "Image bitmap incorrecte"},
+                    InvalidCase{"palette-over-depth.bmp", "Image bitmap incorrecte"},
+                    InvalidCase{"rle-palette-over-depth.bmp", "Image bitmap incorrecte"},
+                    InvalidCase{"frame-60000.jpg", "Image JPEG incorrecte"},
+                    InvalidCase{"entry-60000.ico", "Image icône incorrecte"},
+                    InvalidCase{"frame-4096.emf", "Métafichier incorrect"},
+                    InvalidCase{"bogus-dib.wmf", "Métafichier incorrect"}),
+    [](const testing::TestParamInfo<InvalidCase>& info) {
+      std::string name = info.param.file;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

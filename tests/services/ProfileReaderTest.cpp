@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "services/Utf16File.h"
 #include "vcl/formats/ProfileReader.h"
 
 namespace {
@@ -80,6 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"NUL then blanks", "[S]\nk=\"ab\" \0x\""s, "S", "k", "ab"},
         LookupCase{"BOM is part of the line", "\xEF\xBB\xBF[S]\nk=v", "S", "k", std::nullopt},
         LookupCase{"after the BOM line", "\xEF\xBB\xBF[S]\nk=v\n[T]\nk=w", "T", "k", "w"},
+        LookupCase{"vertical tabs trimmed", "\v[\vS\v]\n\v k\v=\v v w\v\n", "S", "k", "v w"},
+        LookupCase{"vertical tab inside kept", "[S]\nk=a\vb", "S", "k", "a\vb"},
+        LookupCase{"UTF-16LE with its mark",
+                   Utf16File(u"[G\u00E9n\u00E9rateur]\r\nTitre=\u00C9t\u00E9 \u20AC\r\n"),
+                   "générateur", "TITRE", "Été €"},
+        LookupCase{"UTF-16LE outside the code page", Utf16File(u"[S]\nk=\u65E5\n"), "S", "k", "?"},
+        LookupCase{"UTF-16LE without its mark is bytes", Utf16File(u"[S]\nk=v").substr(2), "S", "k",
+                   std::nullopt},
         LookupCase{"keys before any section", "k=v\n[S]\n", "S", "k", std::nullopt},
         LookupCase{"keys end at next section", "[S]\n[T]\nk=v", "S", "k", std::nullopt},
         LookupCase{"missing section", "[S]\nk=v", "T", "k", std::nullopt},
@@ -128,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         SectionsCase{"trimmed and decoded", "  [ G\xE9n\xE9rateur ]\n[\x80]", {"Générateur", "€"}},
         SectionsCase{"without ]", "[Open end \n", {"Open end"}},
         SectionsCase{"BOM line is no section", "\xEF\xBB\xBF[S]\n[T]\n", {"T"}},
+        SectionsCase{"vertical tabs trimmed", "\v[\v A \v]\n[\v]\n", {"A"}},
+        SectionsCase{"UTF-16LE", Utf16File(u"[A]\r\n[\u0152uvre]\r\n"), {"A", "Œuvre"}},
         SectionsCase{"lone CR", "[A]\r[B]\r\n[C]\n", {"A", "B", "C"}},
         SectionsCase{"key lines are not sections", "x=[A]\n[B]", {"B"}},
         SectionsCase{"NUL in a name", "[A\0B]\n[\0C]\n"s, {"A"}}),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "WindowsTestSupport.h"
+#include "services/Utf16File.h"
 #include "vcl/formats/ProfileReader.h"
 #include "vcl/platform/Profile.h"
 #include "vcl/platform/win32/WinApi.h"
@@ -168,6 +169,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xEF\xBB\xBF[S]\nk=v\n[T]\nk=w",
                  {{"S", "k"}, {"T", "k"}},
                  kByteOrderMark},
+        DiffCase{"vertical tabs", "\v[\vS\v]\n\vk\v=\v v\vw \v\n[\v]\n", {{"S", "k"}, {"S", "K"}}},
+        DiffCase{"UTF-16LE with its mark",
+                 Utf16File(u"[G\u00E9n\u00E9rateur]\r\nTitre=\u00C9t\u00E9 \u20AC\r\n"
+                           u"[\u0152uvre]\r\nk=\"v\"\r\n"),
+                 {{"GÉNÉRATEUR", "titre"}, {"Œuvre", "k"}, {"Œuvre", "x"}},
+                 kAsciiCase},
+        DiffCase{"UTF-16LE, ASCII names",
+                 Utf16File(u"[S]\r\nk=\u00E9t\u00E9\r\n[T]\r\nj = w \r\n"),
+                 {{"s", "K"}, {"T", "j"}}},
+        DiffCase{"UTF-16LE without its mark", Utf16File(u"[S]\nk=v\n").substr(2), {{"S", "k"}}},
         DiffCase{"keys before any section", "k=v\n[S]\n[T]\nj=w", {{"S", "k"}, {"T", "j"}}},
         DiffCase{"empty names", "[]\n[   ]\n[S]\n", {}},
         DiffCase{

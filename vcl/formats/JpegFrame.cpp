@@ -1,5 +1,7 @@
 #include "vcl/formats/JpegFrame.h"
 
+#include "vcl/formats/PictureHeaders.h"
+
 namespace formats {
 namespace {
 
@@ -21,6 +23,20 @@ std::size_t EndOfScan(const unsigned char* data, std::size_t size, std::size_t p
   return size;
 }
 
+// Start-of-frame markers: C0 to CF but for the tables DHT (C4), JPG (C8) and DAC (CC).
+bool StartsFrame(unsigned char marker) {
+  return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// The frame's lines and samples a line, from the segment after its length.
+bool FrameWithinBounds(const unsigned char* segment, std::size_t length) {
+  if (length < 7) return false;
+  const long long lines = (segment[3] << 8) | segment[4];
+  const long long samples = (segment[5] << 8) | segment[6];
+  return lines > 0 && samples > 0 && lines <= kMaxPictureSide && samples <= kMaxPictureSide &&
+         lines * samples <= kMaxPicturePixels;
+}
+
 }  // namespace
 
 bool JpegComplete(const unsigned char* data, std::size_t size) {
@@ -40,6 +56,7 @@ bool JpegComplete(const unsigned char* data, std::size_t size) {
     if (pos + 2 > size) return false;
     const std::size_t length = (data[pos] << 8) | data[pos + 1];
     if (length < 2 || length > size - pos) return false;
+    if (StartsFrame(marker) && !FrameWithinBounds(data + pos, length)) return false;
     pos += length;
     if (marker == kStartOfScan) {
       scanned = true;

@@ -5,8 +5,8 @@
 
 namespace formats {
 
-// Whether the data starts a JPEG image and holds it up to its end-of-image marker, through its
-// segments and the coded data of each scan.
+// Whether the data starts a JPEG image whose frame is within the bounds of a picture, and holds
+// it up to its end-of-image marker, through its segments and the coded data of each scan.
 bool JpegComplete(const unsigned char* data, std::size_t size);
 
 }  // namespace formats

@@ -23,7 +23,9 @@ std::int32_t S32(const unsigned char* p) {
 std::optional<backend::Size> Checked(double width, double height) {
   const int w = static_cast<int>(std::lround(std::abs(width)));
   const int h = static_cast<int>(std::lround(std::abs(height)));
-  if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide) return std::nullopt;
+  if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide ||
+      static_cast<long long>(w) * h > kMaxPicturePixels)
+    return std::nullopt;
   return backend::Size{w, h};
 }
 
@@ -58,16 +60,28 @@ bool EmfRecordsEnd(const unsigned char* data, std::size_t size) {
 
 bool BitmapComplete(const unsigned char* data, std::size_t size) {
   constexpr std::size_t kFileHeader = 14, kInfoHeader = 40;
+  constexpr std::uint32_t kRle8 = 1, kRle4 = 2, kBitfields = 3;
   if (size < kFileHeader + kInfoHeader || data[0] != 'B' || data[1] != 'M') return false;
   const std::uint64_t fileSize = U32(data + 2), pixelsAt = U32(data + 10);
   if (fileSize > size || pixelsAt > size) return false;
-  const bool core = U32(data + 14) == 12;  // the OS/2 header of 16-bit sizes
+  const std::uint64_t headerBytes = U32(data + 14);
+  const bool core = headerBytes == 12;  // the OS/2 header of 16-bit sizes
+  if (!core && (headerBytes < kInfoHeader || headerBytes > size - kFileHeader)) return false;
   const std::int64_t width = core ? U16(data + 18) : std::abs(std::int64_t{S32(data + 18)});
   const std::int64_t height = core ? U16(data + 20) : std::abs(std::int64_t{S32(data + 22)});
   const std::uint64_t bits = U16(data + (core ? 24 : 28));
   const std::uint32_t compression = core ? 0 : U32(data + 30);
-  if (width > kMaxPictureSide || height > kMaxPictureSide) return false;
-  if (compression != 0 && compression != 3) return true;  // run-length: the decoder checks
+  if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
+      width * height > kMaxPicturePixels)
+    return false;
+  // The colour table: no more entries than the depth can index, all before the pixels.
+  const std::uint64_t declared = core ? 0 : U32(data + 46);
+  if (bits <= 8 && declared > (1u << bits)) return false;
+  const std::uint64_t colors = declared ? declared : bits <= 8 ? (1u << bits) : 0;
+  const std::uint64_t masks = compression == kBitfields && headerBytes == kInfoHeader ? 12 : 0;
+  if (kFileHeader + headerBytes + masks + colors * (core ? 3 : 4) > pixelsAt) return false;
+  if (compression == kRle8 || compression == kRle4) return bits == (compression == kRle8 ? 8 : 4);
+  if (compression != 0 && compression != kBitfields) return false;
   const std::uint64_t stride = (width * bits + 31) / 32 * 4;
   return pixelsAt + stride * height <= size;
 }

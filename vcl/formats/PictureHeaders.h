@@ -11,8 +11,12 @@ namespace formats {
 // Larger pictures are taken for damaged ones: no picture of a medium comes near, and a bogus
 // header must not make us allocate gigabytes.
 inline constexpr int kMaxPictureSide = 4096;
+// And no picture holds more pixels than a full-screen one, so that its decoding, its copies and
+// its drawing stay within the launcher's memory and time.
+inline constexpr long long kMaxPicturePixels = 1 << 21;
 
-// Whether a BMP file holds all the pixel rows its header announces.
+// Whether a BMP file's header is within bounds (size, colour table for its depth, a kind of
+// compression the system reads) and the file holds all the pixel rows it announces.
 bool BitmapComplete(const unsigned char* data, std::size_t size);
 
 // The size at 96 pixels an inch of a placeable WMF whose records all lie inside the data and

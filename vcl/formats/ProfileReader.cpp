@@ -1,11 +1,20 @@
 #include "vcl/formats/ProfileReader.h"
 
 #include "vcl/Ansi.h"
+#include "vcl/formats/Utf16.h"
 
 namespace {
 
+// Space, tab and vertical tab: what the profile functions trim.
 bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
+  return c == ' ' || c == '\t' || c == '\v';
+}
+
+// A file saved as "Unicode" (UTF-16LE with its byte order mark) is read as its text, here in the
+// code page the rest of the file's rules work in. A UTF-8 mark is not one the functions know.
+std::string InCodePage(std::string bytes) {
+  if (bytes.size() < 2 || bytes[0] != '\xFF' || bytes[1] != '\xFE') return bytes;
+  return Utf8ToAnsi(formats::Utf16LeToUtf8(std::string_view(bytes).substr(2)));
 }
 
 std::string_view Trim(std::string_view s) {
@@ -82,7 +91,7 @@ std::string UpperAnsi(std::string_view ansi) {
 
 }  // namespace
 
-ProfileReader::ProfileReader(std::string bytes) : bytes_(std::move(bytes)) {
+ProfileReader::ProfileReader(std::string bytes) : bytes_(InCodePage(std::move(bytes))) {
   ForEachLine(bytes_, 0, [&](const Line& line, std::size_t next) {
     if (line.kind == Line::Section) firstSection_.emplace(UpperAnsi(line.name), next);
     return true;

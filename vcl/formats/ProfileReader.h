@@ -1,7 +1,8 @@
 #pragma once
 // Reads the bytes of a profile (INI) file by the rules of the Windows profile functions, so that
 // a catalogue written for Windows reads the same here. The bytes are in the ANSI code page
-// (Windows-1252); names and values come out, and are looked up, in UTF-8.
+// (Windows-1252), or UTF-16LE after its byte order mark (whose characters outside the code page
+// read as '?'); names and values come out, and are looked up, in UTF-8.
 #include <cstddef>
 #include <optional>
 #include <string>

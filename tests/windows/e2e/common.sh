@@ -29,17 +29,5 @@ client() {
 
 # A click at x, y of the client area found last.
 click() { xdotool mousemove $((cx + $1)) $((cy + $2)) click 1; }
-
-
-
-# Takes screenshots for about 8 s at most until the check "$@" passes; fails with $what.
-what=
-until_seen() {
-  local deadline=$((SECONDS + 8))
-  while ((SECONDS < deadline)); do
-    take
-    "$@" && return 0
-    sleep 0.3
-  done
-  fail "$what"
-}
+# Wine's windows take longer to show.
+until_seconds=8

@@ -24,6 +24,11 @@ class OffscreenHost : public WindowHost {
   void Update() override;
   Painter& BeginDirect() override;
   void EndDirect(const Rect& touched) override;
+  void SetRestoreBounds(const Rect& screenClientRect) override { restore_ = screenClientRect; }
+
+  // Where the client area is on the screen, and where a restore would put it.
+  const Rect& ClientBoundsOnScreen() const { return bounds_; }
+  const Rect& RestoreBounds() const { return restore_; }
 
   // The image as it stands after painting what is pending.
   Pixels Frame();
@@ -38,6 +43,7 @@ class OffscreenHost : public WindowHost {
   WindowEvents& events_;
   std::unique_ptr<MemorySurface> surface_;
   Rect bounds_;
+  Rect restore_;
   Rect dirty_;
   bool visible_ = false;
   std::vector<Rect> painted_;

@@ -35,6 +35,22 @@ SurfacePtr SurfaceFromPixels(const Pixels& pixels) {
   return surface;
 }
 
+Pixels PixelsFromSurface(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  Pixels pixels(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < pixels.height; ++y) {
+    auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+    for (int x = 0; x < pixels.width; ++x) {
+      const std::uint32_t p = row[x], a = p >> 24;
+      auto straight = [&](int shift) { return a ? (((p >> shift) & 0xFF) * 255 + a / 2) / a : 0; };
+      pixels.At(x, y) = (a << 24) | (straight(16) << 16) | (straight(8) << 8) | straight(0);
+    }
+  }
+  return pixels;
+}
+
 Pixels PixelsFromOpaqueSurface(cairo_surface_t* surface) {
   cairo_surface_flush(surface);
   Pixels pixels(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));

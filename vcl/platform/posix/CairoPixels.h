@@ -21,6 +21,9 @@ using ContextPtr = std::unique_ptr<cairo_t, ContextDeleter>;
 // that drawing it is a copy rather than a blend. Either way each word holds 0xAARRGGBB.
 SurfacePtr SurfaceFromPixels(const Pixels& pixels);
 
+// An ARGB32 surface read back with straight alpha.
+Pixels PixelsFromSurface(cairo_surface_t* surface);
+
 // An opaque (RGB24) surface read back as 0xFFRRGGBB pixels.
 Pixels PixelsFromOpaqueSurface(cairo_surface_t* surface);
 

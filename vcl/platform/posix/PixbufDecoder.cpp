@@ -1,12 +1,14 @@
 // Pictures on Linux: gdk-pixbuf with the loader of the picture's kind (never a guess from the
-// content, so that a PNG named .bmp fails as it does on Windows); EMF goes to EmfDecoder.
+// content, so that a PNG named .bmp fails as it does on Windows); metafiles go to our players.
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <memory>
 
-#include "vcl/platform/PictureDecoder.h"
-#include "vcl/platform/posix/EmfDecoder.h"
+#include "vcl/formats/IconDirectory.h"
+#include "vcl/formats/JpegFrame.h"
 #include "vcl/formats/PictureHeaders.h"
+#include "vcl/platform/PictureDecoder.h"
+#include "vcl/platform/posix/MetafileDecoder.h"
 
 namespace backend {
 namespace {
@@ -72,18 +74,16 @@ std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size,
       if (!formats::BitmapComplete(data, size)) return std::nullopt;
       return Load(data, size, "bmp");
     case PictureKind::Icon:
+      // gdk-pixbuf's icon loader reads only bitmap images; a PNG one is a PNG file.
+      if (const auto png = IconPng({reinterpret_cast<const char*>(data), size}))
+        return Load(reinterpret_cast<const unsigned char*>(png->data()), png->size(), "png");
       return Load(data, size, "ico");
     case PictureKind::Jpeg:
+      if (!formats::JpegComplete(data, size)) return std::nullopt;
       return Load(data, size, "jpeg");
-    case PictureKind::Metafile: {
-      // libwmf sizes the picture at 72 dpi from what is drawn; the header's size is the one
-      // Windows gives.
-      const std::optional<Size> natural = formats::PlaceableWmfSize(data, size);
-      if (!natural) return std::nullopt;
-      return Load(data, size, "wmf", natural);
-    }
+    case PictureKind::Metafile:
     case PictureKind::EnhancedMetafile:
-      return posix::DecodeEmf(data, size);
+      return posix::DecodeMetafile(data, size, kind);
   }
   return std::nullopt;
 }

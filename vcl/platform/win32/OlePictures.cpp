@@ -1,6 +1,6 @@
 // Pictures through the system's OLE picture loader. The loader guesses the kind from the content
-// and reads past a truncated file's end, so each kind's framing is checked before, and the kind
-// the loader found must be the one asked for.
+// and reads past a truncated file's end, so each kind's framing (a metafile's every record) is
+// checked before, and the kind the loader found must be the one asked for.
 
 #include <algorithm>
 #include <cstring>
@@ -8,11 +8,12 @@
 #include <memory>
 
 #include "../PictureDecoder.h"
-#include "vcl/formats/PictureHeaders.h"
 #include "Dib.h"
-#include "vcl/formats/JpegFrame.h"
 #include "WinApi.h"
 #include "WinText.h"
+#include "vcl/formats/JpegFrame.h"
+#include "vcl/formats/MetafileCheck.h"
+#include "vcl/formats/PictureHeaders.h"
 
 namespace backend {
 namespace {
@@ -166,14 +167,16 @@ std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size,
     }
     case PictureKind::Metafile: {
       const std::optional<Size> natural = formats::PlaceableWmfSize(data, size);
-      const auto picture = natural ? LoadPicture(data, size, PICTYPE_METAFILE) : nullptr;
+      const bool whole = natural && formats::WmfPlaysWhole(data, size);
+      const auto picture = whole ? LoadPicture(data, size, PICTYPE_METAFILE) : nullptr;
       if (!picture) return std::nullopt;
       return MetafilePixels(static_cast<HMETAFILE>(HandleOf(*picture)), PlaceableFrame(data),
                             *natural);
     }
     case PictureKind::EnhancedMetafile: {
       const std::optional<Size> natural = formats::EmfSize(data, size);
-      const auto picture = natural ? LoadPicture(data, size, PICTYPE_ENHMETAFILE) : nullptr;
+      const bool whole = natural && formats::EmfPlaysWhole(data, size);
+      const auto picture = whole ? LoadPicture(data, size, PICTYPE_ENHMETAFILE) : nullptr;
       if (!picture) return std::nullopt;
       return EnhancedMetafilePixels(static_cast<HENHMETAFILE>(HandleOf(*picture)), *natural);
     }

@@ -1,0 +1,29 @@
+#pragma once
+// Device-independent bitmaps as metafile records carry them: an info header, a colour table and
+// the rows of pixels.
+#include <cstdint>
+#include <optional>
+
+#include "vcl/formats/MetafileBytes.h"
+#include "vcl/platform/Pixels.h"
+
+namespace formats {
+
+// The picture of the header and the bits. Throws BadMetafile when they do not fit each other or
+// their record; nullopt for a valid kind that is not played (run-length rows, colours that index
+// a palette).
+std::optional<backend::Pixels> DecodeDib(const MetafileBytes& info, const MetafileBytes& bits,
+                                         bool paletteIndices);
+
+// The part of pixels from (x, y) (top-left origin) of size w × h, kept inside the picture; the
+// whole picture when that part is empty.
+backend::Pixels CropPixels(const backend::Pixels& pixels, long long x, long long y, long long w,
+                           long long h);
+
+// The number of rows the header announces.
+std::uint32_t DibRows(const MetafileBytes& info);
+
+// The bytes of a packed bitmap's header and colour table, where its bits start.
+std::size_t DibHeaderBytes(const MetafileBytes& packed);
+
+}  // namespace formats

@@ -1,0 +1,29 @@
+#include "vcl/formats/MetafileCheck.h"
+
+#include "vcl/formats/EmfPlayer.h"
+#include "vcl/formats/WmfPlayer.h"
+
+namespace formats {
+namespace {
+
+class NoCanvas : public MetafileCanvas {
+ public:
+  void Fill(const std::vector<Figure>&, FillRule, backend::Rgb) override {}
+  void Stroke(const std::vector<Figure>&, const StrokeStyle&) override {}
+  void Text(const TextLine&) override {}
+  void Image(const backend::Pixels&, PointF, PointF) override {}
+};
+
+}  // namespace
+
+bool WmfPlaysWhole(const unsigned char* data, std::size_t size) {
+  NoCanvas canvas;
+  return PlayWmf(data, size, canvas);
+}
+
+bool EmfPlaysWhole(const unsigned char* data, std::size_t size) {
+  NoCanvas canvas;
+  return PlayEmf(data, size, canvas);
+}
+
+}  // namespace formats
