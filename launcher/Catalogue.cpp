@@ -12,6 +12,21 @@ std::string RepertoireBase;
 std::string SetupCatalogue;
 std::string SetupOrvexPCI;
 
+Tlogiciel LireLogiciel(TIniFile& catalogue, const std::string& section) {
+  Tlogiciel entry;
+  entry.Nom = catalogue.ReadString(section, "Nom", "");
+  entry.Icone = catalogue.ReadString(section, "Icone", "");
+  entry.Version = catalogue.ReadString(section, "Version", "");
+  entry.Date = catalogue.ReadString(section, "Date", "");
+  entry.Setup = catalogue.ReadString(section, "Setup", "");
+  return entry;
+}
+
+bool EstUnProduit(const Tlogiciel& entry) {
+  return !entry.Nom.empty() && !entry.Version.empty() && !entry.Date.empty() &&
+         !entry.Setup.empty();
+}
+
 void TFicheInstall::FormCreate(TObject* Sender) {
   (void)Sender;
   RepertoireBase = ExtractFilePath(Application->ExeName());
@@ -34,14 +49,8 @@ void TFicheInstall::ChargerLogiciels() {
         // copy, so names outside ASCII are found whatever case folding the profile functions do.
         const std::string& section = (*sections)[i];
         const std::string upper = AnsiUpperCase(section);
-        Tlogiciel entry;
-        entry.Nom = catalogue->ReadString(section, "Nom", "");
-        entry.Icone = catalogue->ReadString(section, "Icone", "");
-        entry.Version = catalogue->ReadString(section, "Version", "");
-        entry.Date = catalogue->ReadString(section, "Date", "");
-        entry.Setup = catalogue->ReadString(section, "Setup", "");
-        if (!entry.Nom.empty() && !entry.Version.empty() && !entry.Date.empty() &&
-            !entry.Setup.empty())
+        const Tlogiciel entry = LireLogiciel(*catalogue, section);
+        if (EstUnProduit(entry))
           AjouterLogiciel(entry, i);
         else if (upper == "CATALOGUE")
           SetupCatalogue = entry.Setup;

@@ -18,6 +18,12 @@ struct Tlogiciel {
   std::string Nom, Icone, Version, Date, Setup;
 };
 
+class TIniFile;
+// The entry a catalogue section describes, every key read with the empty text as default.
+Tlogiciel LireLogiciel(TIniFile& catalogue, const std::string& section);
+// Whether an entry is shown as a product row: its Nom, Version, Date and Setup all filled.
+bool EstUnProduit(const Tlogiciel& entry);
+
 // The launcher's folder, with its trailing separator, and the two targets the catalogue names,
 // relative to it.
 extern std::string RepertoireBase;

@@ -2,8 +2,9 @@
 # The Windows side of the test suite. Builds both Windows targets with mingw-w64 (presets win64,
 # x86_64 with the tests, and win32, i686: the programs only, since 32-bit code cannot run on this
 # kernel), then runs the x86_64 tests under wine through CTest, in a wine prefix made for
-# this run and removed after it: first every unit test with wine's display-less driver, then the
-# end-to-end tests, one at a time, in a private X server.
+# this run and removed after it: first every unit test with wine's display-less driver, then a
+# dual medium (both launchers) imaged by the Linux support tool, then the end-to-end tests, one
+# at a time, in a private X server.
 #   scripts/test-windows.sh [extra ctest arguments]
 set -euo pipefail
 
@@ -55,6 +56,27 @@ run_ctest() {
 }
 status=0
 run_ctest -j "$jobs" -LE wine_e2e "$@" || status=1
+
+# A dual medium: the Windows demo medium with the Linux launcher beside Install.exe, checked and
+# imaged by the Linux support tool. The image must start both systems' launchers.
+dual_medium() {
+  cmake --preset debug "${werror[@]}" >/dev/null
+  cmake --build --preset debug -j "$jobs" --target support medium
+  local dual=build/win64/medium-dual iso=build/win64/medium-dual.iso
+  rm -rf "$dual" "$iso"
+  cp -r build/win64/medium "$dual"
+  cp build/debug/medium/Install "$dual/"
+  build/debug/support/support verifier --strict "$dual"
+  build/debug/support/support image "$dual" "$iso" --nom NORDALE
+  local listing
+  listing=$(xorriso -no_rc -indev "$iso" -find / -exec lsdl 2>/dev/null)
+  for want in "-rwxr-xr-x .*'/Install'" "'/Install.exe'" "'/autorun.inf'" \
+    "-rwxr-xr-x .*'/autorun.sh'"; do
+    grep -q -- "$want\$" <<<"$listing" || { echo "FAIL: dual medium image lacks $want" >&2; return 1; }
+  done
+  echo "dual medium: $iso (Install, Install.exe, autorun.inf, autorun.sh)"
+}
+dual_medium || status=1
 
 # The end-to-end tests drive the real programs with the mouse and the keyboard, in wine's own
 # desktop (which draws the windows' frames as Windows does) on a private X server.

@@ -113,18 +113,41 @@ std::vector<std::string> ProfileReader::SectionNames() const {
 
 std::optional<std::string> ProfileReader::Value(std::string_view section,
                                                 std::string_view key) const {
+  const auto raw = RawValue(section, key);
+  if (!raw) return std::nullopt;
+  return AnsiToUtf8(raw->substr(0, kMaxValueBytes));
+}
+
+std::optional<std::size_t> ProfileReader::ValueBytes(std::string_view section,
+                                                     std::string_view key) const {
+  const auto raw = RawValue(section, key);
+  if (!raw) return std::nullopt;
+  return raw->size();
+}
+
+std::optional<std::string_view> ProfileReader::RawValue(std::string_view section,
+                                                        std::string_view key) const {
   const auto wantedSection = ToAnsi(section), wantedKey = ToAnsi(key);
   if (!wantedSection || !wantedKey) return std::nullopt;
   const auto body = firstSection_.find(UpperAnsi(*wantedSection));
   if (body == firstSection_.end()) return std::nullopt;
-  std::optional<std::string> found;
+  std::optional<std::string_view> found;
   ForEachLine(bytes_, body->second, [&](const Line& line, std::size_t) {
     if (line.kind == Line::Section) return false;  // later sections of that name are not read
     if (line.kind == Line::Key && SameAnsi(line.name, *wantedKey)) {
-      found = AnsiToUtf8(line.value.substr(0, kMaxValueBytes));
+      found = line.value;
       return false;
     }
     return true;
   });
   return found;
+}
+
+std::vector<std::string> ProfileReader::AllSectionNames() const {
+  std::vector<std::string> names;
+  ForEachLine(bytes_, 0, [&](const Line& line, std::size_t) {
+    if (line.kind == Line::Section && !line.name.empty()) names.push_back(AnsiToUtf8(line.name));
+    return true;
+  });
+  return names;
 }

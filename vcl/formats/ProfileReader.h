@@ -28,7 +28,15 @@ class ProfileReader {
   // The value of key in the first section of that name; nullopt when either is absent.
   std::optional<std::string> Value(std::string_view section, std::string_view key) const;
 
+  // For checking a file before it is used: every non-empty section name in file order, also
+  // those the list buffer cannot hold, and the length in bytes of a value before it is cut.
+  std::vector<std::string> AllSectionNames() const;
+  std::optional<std::size_t> ValueBytes(std::string_view section, std::string_view key) const;
+
  private:
+  // The value as the file holds it, before the cut and in the code page.
+  std::optional<std::string_view> RawValue(std::string_view section, std::string_view key) const;
+
   std::string bytes_;
   // Where the body of the first section of each name starts, by its upper-cased name: a
   // catalogue's thousands of look-ups each go straight to their section.

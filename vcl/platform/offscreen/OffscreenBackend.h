@@ -52,8 +52,10 @@ class OffscreenHost : public WindowHost {
 
 class OffscreenBackend : public Backend {
  public:
-  // By default a 1024 x 768 screen less a 28-pixel task bar.
-  explicit OffscreenBackend(Rect workArea = {0, 0, 1024, 740}) : workArea_(workArea) {}
+  // The usable area of a screen of that size: all of it less a 28-pixel task bar.
+  static Rect WorkAreaOfScreen(int width, int height) { return {0, 0, width, height - 28}; }
+  // By default a 1024 x 768 screen.
+  explicit OffscreenBackend(Rect workArea = WorkAreaOfScreen(1024, 768)) : workArea_(workArea) {}
   std::unique_ptr<WindowHost> CreateHost(WindowEvents& events, const WindowStyle& style) override;
   Rect WorkArea() override { return workArea_; }
   Size MaximizedClientSize(const WindowStyle& style) override;

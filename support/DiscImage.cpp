@@ -1,0 +1,120 @@
+#include "DiscImage.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <vector>
+
+#include "MediumChecks.h"
+#include "MediumPaths.h"
+#include "RunProgram.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What Windows reads when the disc is inserted: the launcher, its icon, the volume's name.
+std::string AutorunInf(const std::string& label) {
+  return "[autorun]\r\nopen=Install.exe\r\nicon=Install.exe\r\nlabel=" + label + "\r\n";
+}
+
+// The freedesktop autostart file: the desktop asks the user before running it from the disc.
+const char* const kAutorunSh =
+    "#!/bin/sh\n"
+    "# Started by the desktop, after asking the user, when this disc is inserted.\n"
+    "cd \"$(dirname \"$0\")\" && exec ./Install\n";
+
+// The medium's Linux programs, as paths inside the image: a copy from a stick or a Windows share
+// may have lost their executable bits, which the image then gives back.
+std::vector<std::string> LinuxPrograms(const fs::path& root) {
+  std::vector<std::string> programs;
+  std::error_code error;
+  for (auto it = fs::recursive_directory_iterator(root, error);
+       !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    char magic[4] = {};
+    std::ifstream(it->path(), std::ios::binary).read(magic, sizeof magic);
+    if (std::string(magic, sizeof magic) ==
+        "\x7F"
+        "ELF")
+      programs.push_back("/" + Utf8FromPath(fs::relative(it->path(), root)));
+  }
+  return programs;
+}
+
+void WriteFile(const fs::path& path, const std::string& text, fs::perms perms) {
+  std::ofstream(path, std::ios::binary) << text;
+  fs::permissions(path, perms);
+}
+
+// A private folder for the files the image adds, removed with them at the end.
+class StagingFolder {
+ public:
+  StagingFolder() {
+    std::string pattern = (fs::temp_directory_path() / "support-image-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~StagingFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+}  // namespace
+
+int BuildDiscImage(const ImageRequest& request, std::ostream& out, std::ostream& err) {
+  const fs::path root = PathFromUtf8(request.medium);
+  const Findings findings = VerifyMedium(root);
+  out << FindingsAsText(findings);
+  if (HasErrors(findings) && !request.force) {
+    err << "support: image refusée, le support a des erreurs (--forcer pour la faire quand "
+           "même)\n";
+    return 1;
+  }
+  const std::string label =
+      request.label.empty() ? Utf8FromPath(fs::absolute(root).filename()) : request.label;
+  StagingFolder staging;
+  if (staging.Path().empty()) {
+    err << "support: impossible de créer un dossier temporaire\n";
+    return 1;
+  }
+  std::vector<std::string> args = {
+      "xorriso", "-no_rc", "-report_about", "SORRY", "-outdev", request.iso,        "-volid", label,
+      "-joliet", "on",     "-rockridge",    "on",    "-map",    Utf8FromPath(root), "/"};
+  auto add = [&](const char* name, const std::string& text, fs::perms perms) {
+    if (Locate(root, name).presence != Presence::Missing) return;  // the author's own stays
+    WriteFile(staging.Path() / name, text, perms);
+    args.insert(args.end(), {"-map", (staging.Path() / name).string(), std::string("/") + name});
+    out << "ajouté : " << name << "\n";
+  };
+  if (Locate(root, "Install.exe").presence == Presence::Exact)
+    add("autorun.inf", AutorunInf(label),
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+            fs::perms::others_read);
+  if (Locate(root, "Install").presence == Presence::Exact)
+    add("autorun.sh", kAutorunSh,
+        fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+            fs::perms::others_read | fs::perms::others_exec);
+  const std::vector<std::string> programs = LinuxPrograms(root);
+  if (!programs.empty()) {
+    args.insert(args.end(), {"-chmod", "a+rx"});
+    args.insert(args.end(), programs.begin(), programs.end());
+    args.push_back("--");
+  }
+  std::error_code ignored;
+  fs::remove(PathFromUtf8(request.iso), ignored);  // a new image, not a session added to one
+  const int status = RunProgram(args);
+  if (status != 0) {
+    err << (status < 0 ? "support: xorriso introuvable (scripts/deps.sh l'installe)\n"
+                       : "support: xorriso a échoué (code " + std::to_string(status) + ")\n");
+    return 1;
+  }
+  out << "image écrite : " << request.iso << "\n";
+  return 0;
+}
