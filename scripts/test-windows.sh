@@ -9,7 +9,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/deps.sh" windows
+"$root/scripts/deps.sh" all  # the dual medium needs the Linux build too
 jobs=${JOBS:-2}
 
 werror=()
