@@ -35,32 +35,32 @@ SurfacePtr SurfaceFromPixels(const Pixels& pixels) {
   return surface;
 }
 
-Pixels PixelsFromSurface(cairo_surface_t* surface) {
+namespace {
+// The surface's pixels, each 32-bit word turned into 0xAARRGGBB by `convert`.
+template <class Convert>
+Pixels ReadSurface(cairo_surface_t* surface, Convert convert) {
   cairo_surface_flush(surface);
   Pixels pixels(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   for (int y = 0; y < pixels.height; ++y) {
     auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
-    for (int x = 0; x < pixels.width; ++x) {
-      const std::uint32_t p = row[x], a = p >> 24;
-      auto straight = [&](int shift) { return a ? (((p >> shift) & 0xFF) * 255 + a / 2) / a : 0; };
-      pixels.At(x, y) = (a << 24) | (straight(16) << 16) | (straight(8) << 8) | straight(0);
-    }
+    for (int x = 0; x < pixels.width; ++x) pixels.At(x, y) = convert(row[x]);
   }
   return pixels;
 }
+}  // namespace
+
+Pixels PixelsFromSurface(cairo_surface_t* surface) {
+  return ReadSurface(surface, [](std::uint32_t p) {
+    const std::uint32_t a = p >> 24;
+    auto straight = [&](int shift) { return a ? (((p >> shift) & 0xFF) * 255 + a / 2) / a : 0; };
+    return (a << 24) | (straight(16) << 16) | (straight(8) << 8) | straight(0);
+  });
+}
 
 Pixels PixelsFromOpaqueSurface(cairo_surface_t* surface) {
-  cairo_surface_flush(surface);
-  Pixels pixels(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < pixels.height; ++y) {
-    auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
-    for (int x = 0; x < pixels.width; ++x) pixels.At(x, y) = row[x] | 0xFF000000u;
-  }
-  return pixels;
+  return ReadSurface(surface, [](std::uint32_t p) { return p | 0xFF000000u; });
 }
 
 }  // namespace backend::posix
