@@ -5,67 +5,38 @@
 #include <string>
 
 #include "PaintArea.h"
+#include "launcher/OsciliaInstall.h"
 #include "vcl/Application.h"
-#include "vcl/Form.h"
-#include "vcl/Image.h"
-#include "vcl/Panel.h"
-#include "vcl/PictureLoader.h"
-#include "vcl/SpeedButton.h"
 #include "vcl/platform/offscreen/OffscreenBackend.h"
 
 namespace {
 
 using namespace bench;
 
-TBitmap Asset(const std::string& name) {
-  TBitmap bitmap;
-  bitmap.SetPixels(LoadPictureFile(std::string(ASSETS_DIR) + "/" + name));
-  return bitmap;
-}
-
-// The launcher's home page grown to full HD: a stretched background, a row of bevelled panels
-// with captions, and a flat picture button.
+// The launcher itself on the demo medium, maximised to full HD: its home page, a stretched
+// background under picture buttons that swap their glyph and caption colour under the mouse. The
+// measured button is "Logiciels", with its caption or (as the card page's picture buttons are)
+// glyph only.
 class Scene {
  public:
   explicit Scene(bool buttonCaption) {
+    // The offscreen window's caption takes 19 pixels of the usable screen.
     backend::SetCurrentBackend(std::make_unique<backend::OffscreenBackend>(
-        backend::Rect{0, 0, kClientWidth, kClientHeight}));
+        backend::Rect{0, 0, kClientWidth, kClientHeight + 19}));
     app_ = std::make_unique<TApplication>();
-    form_ = new TForm(Application);
-    form_->SetBorderStyle(bsNone);
-    form_->SetBounds(0, 0, kClientWidth, kClientHeight);
-
-    auto* background = new TImage(form_);
-    background->SetAlign(alClient);
-    background->SetStretch(true);
-    background->Picture().Assign(Asset("fond_accueil.bmp"));
-    background->SetParent(form_);
-
-    for (int i = 0; i < 6; ++i) {
-      auto* panel = new TPanel(form_);
-      panel->SetBounds(120 + i * 280, 900, 240, 60);
-      panel->SetBevelInner(bvLowered);
-      panel->SetCaption("Panneau " + std::to_string(i + 1));
-      panel->Font().SetName("Arial");
-      panel->Font().SetHeight(-16);
-      panel->SetParent(form_);
-    }
-
-    button_ = new TSpeedButton(form_);
-    button_->SetBounds(kButtonLeft, kButtonTop, kButtonSide, kButtonSide);
-    button_->SetFlat(true);
-    button_->SetLayout(blGlyphBottom);
-    button_->SetGlyph(Asset("glyph_logiciels.bmp"));
-    if (buttonCaption) {
-      button_->SetCaption("Logiciels");
-      button_->Font().SetName("Arial");
-      button_->Font().SetHeight(-19);
-    }
-    button_->SetParent(form_);
-
+    Application->SetExeName(std::string(DEMO_MEDIUM_DIR) + "/Install");
+    Application->CreateForm(form_);
+    if (!buttonCaption) form_->BoutonLogiciels->SetCaption("");
     form_->Show();
     Host().Update();
     Host().ClearPaintedAreas();
+  }
+  // Whether the launcher laid the page out as the floor benchmarks assume.
+  bool AsMeasured() const {
+    return form_->ClientWidth() == kClientWidth && form_->ClientHeight() == kClientHeight &&
+           form_->BoutonLogiciels->FormOrigin() == TPoint{kButtonLeft, kButtonTop} &&
+           form_->BoutonLogiciels->Width() == kButtonSide &&
+           form_->BoutonLogiciels->Height() == kButtonSide;
   }
   ~Scene() {
     app_.reset();
@@ -78,7 +49,7 @@ class Scene {
     return {kButtonLeft, kButtonTop, kButtonLeft + kButtonSide, kButtonTop + kButtonSide};
   }
   TPoint OnButton() const { return {kButtonLeft + kButtonSide / 2, kButtonTop + kButtonSide / 2}; }
-  // Background only, well away from the button and the panels.
+  // Background only, well away from the buttons.
   TPoint OffButton() const { return {kButtonLeft - 300, kButtonTop}; }
 
   // Pixels painted since the last call; a repaint of the whole client counts in fullRepaints.
@@ -104,12 +75,15 @@ class Scene {
 
  private:
   std::unique_ptr<TApplication> app_;
-  TForm* form_ = nullptr;
-  TSpeedButton* button_ = nullptr;
+  TFicheInstall* form_ = nullptr;
 };
 
 void BM_FullPaint(benchmark::State& state) {
   Scene scene(true);
+  if (!scene.AsMeasured()) {
+    state.SkipWithError("the launcher's page is not laid out as measured");
+    return;
+  }
   long long pixels = 0, full = 0;
   for (auto _ : state) {
     scene.Form().InvalidateArea(scene.Form().ClientRect());
@@ -124,6 +98,10 @@ BENCHMARK(BM_FullPaint)->Unit(benchmark::kMillisecond);
 // Each iteration moves the mouse onto the button or off it again, and paints what that changed.
 void BM_HoverRepaint(benchmark::State& state) {
   Scene scene(state.range(0) != 0);
+  if (!scene.AsMeasured()) {
+    state.SkipWithError("the launcher's page is not laid out as measured");
+    return;
+  }
   if (!scene.RepaintsOnlyTheButton(scene.OnButton()) ||
       !scene.RepaintsOnlyTheButton(scene.OffButton())) {
     state.SkipWithError("a hover repainted more than the button's area");
