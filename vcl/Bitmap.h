@@ -35,6 +35,11 @@ class TBitmap {
   void SetTransparent(bool v);
   TColor TransparentColor() const;
 
+  // True when both hold one picture, set once and copied, and draw it alike.
+  bool SamePicture(const TBitmap& other) const {
+    return data_ == other.data_ && transparent_ == other.transparent_;
+  }
+
   // The backend's form of the picture, made at the first use after a change.
   const backend::NativeImage* Native() const;
 

@@ -1,10 +1,14 @@
 #include "Control.h"
 
+#include "ComposedFaces.h"
 #include "Form.h"
 #include "WinControl.h"
 
 TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
-  font_->OnChange = [this] { FontChanged(); };
+  font_->OnChange = [this] {
+    if (!applyingParentFont_) parentFont_ = false;
+    FontChanged();
+  };
 }
 
 TControl::~TControl() {
@@ -82,11 +86,6 @@ void TControl::ParentFontChanged() {
   applyingParentFont_ = false;
 }
 
-void TControl::FontChanged() {
-  if (!applyingParentFont_) parentFont_ = false;
-  Invalidate();
-}
-
 void TControl::SetCaption(const std::string& v) {
   if (caption_ == v) return;
   caption_ = v;
@@ -131,6 +130,12 @@ bool TControl::Showing() const {
 }
 
 void TControl::Invalidate() {
+  InvalidateKeeping(nullptr);
+}
+
+void TControl::InvalidateKeeping(const ComposedFaces* kept) {
+  // Even out of sight: a face must not outlive a change under it made while it was hidden.
+  ComposedFaces::DropOver(*this, kept);
   if (!Showing()) return;
   TForm* form = GetParentForm();
   form->InvalidateArea(form->VisibleArea(this));
@@ -139,6 +144,14 @@ void TControl::Invalidate() {
 void TControl::Repaint() {
   Invalidate();
   if (TForm* form = GetParentForm()) form->UpdateNow();
+}
+
+void TControl::PaintOn(backend::Painter& painter, TPoint at, const backend::Rect& area) {
+  TCanvas* canvas = DrawingCanvas();
+  if (!canvas) return;
+  canvas->Bind(&painter, at.x, at.y, area);
+  Paint();
+  canvas->Unbind();
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

@@ -9,6 +9,7 @@
 
 class TWinControl;
 class TForm;
+class ComposedFaces;
 
 enum TControlStyle : unsigned {
   csClickEvents = 1,   // a left press and release inside raise Click
@@ -98,12 +99,21 @@ class TControl : public TComponent {
     return false;
   }
 
-  // Painting as part of a window's paint pass: the caller binds DrawingCanvas, then Paint runs.
+  // Painting as part of a window's paint pass: PaintOn binds DrawingCanvas, then Paint runs.
   virtual TCanvas* DrawingCanvas() { return nullptr; }
   virtual void Paint() {}
+  // True when Paint covers every pixel of the bounds with no transparency: what lies beneath
+  // need not be painted.
+  virtual bool Opaque() const { return false; }
+  // The control's part of a paint pass, its corner at `at` on the surface: paints area (surface
+  // coordinates).
+  virtual void PaintOn(backend::Painter& painter, TPoint at, const backend::Rect& area);
 
  protected:
-  virtual void FontChanged();
+  // Invalidate for a change that kept's faces tell apart by their look: they stay (see
+  // ComposedFaces.h).
+  void InvalidateKeeping(const ComposedFaces* kept);
+  virtual void FontChanged() { Invalidate(); }
   virtual void ColorChanged() { Invalidate(); }
   virtual void ParentFontChanged();
   virtual void ParentColorChanged();

@@ -6,7 +6,7 @@
 TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner) {
   SetBounds(0, 0, 23, 22);
   SetControlStyle(csCaptureMouse);
-  glyph_.OnChange = [this] { Invalidate(); };
+  glyph_.OnChange = [this] { LookChanged(); };
 }
 
 void TSpeedButton::SetLayout(TButtonLayout v) {
@@ -32,6 +32,11 @@ void TSpeedButton::SetFlat(bool v) {
 void TSpeedButton::SetTransparent(bool v) {
   transparent_ = v;
   Invalidate();
+}
+
+void TSpeedButton::PaintOn(backend::Painter& painter, TPoint at, const backend::Rect& area) {
+  const backend::Rect bounds{at.x, at.y, at.x + Width(), at.y + Height()};
+  faces_.Paint(painter, bounds, area, Look(), [&] { TGraphicControl::PaintOn(painter, at, area); });
 }
 
 void TSpeedButton::Paint() {
@@ -74,7 +79,7 @@ void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int 
   if (watch.Freed() || button != mbLeft) return;
   dragging_ = true;
   down_ = true;
-  Invalidate();
+  LookChanged();
 }
 
 void TSpeedButton::MouseMove(TShiftState shift, int x, int y) {
@@ -83,7 +88,7 @@ void TSpeedButton::MouseMove(TShiftState shift, int x, int y) {
   const bool inside = ClientRect().Contains(x, y);
   if (inside != down_) {
     down_ = inside;
-    Invalidate();
+    LookChanged();
   }
 }
 
@@ -94,16 +99,16 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
   dragging_ = false;
   const bool doClick = x >= 0 && x < ClientWidth() && y >= 0 && y <= ClientHeight();
   down_ = false;
-  Invalidate();
+  LookChanged();
   if (doClick) Click();
 }
 
 void TSpeedButton::MouseEnter() {
   mouseInControl_ = true;
-  if (flat_ && Enabled()) Invalidate();
+  if (flat_ && Enabled()) LookChanged();
 }
 
 void TSpeedButton::MouseLeave() {
   mouseInControl_ = false;
-  if (flat_ && Enabled()) Invalidate();
+  if (flat_ && Enabled()) LookChanged();
 }

@@ -2,6 +2,7 @@
 // TSpeedButton: a windowless button with a glyph and a caption; a flat one shows its frame only
 // under the mouse.
 #include "ButtonLayout.h"
+#include "ComposedFaces.h"
 #include "GraphicControl.h"
 
 class TSpeedButton : public TGraphicControl {
@@ -23,13 +24,24 @@ class TSpeedButton : public TGraphicControl {
   bool MouseInControl() const { return mouseInControl_; }
 
   void Paint() override;
+  // With the face of its present look kept, a button repaints with one copy of it.
+  bool Opaque() const override { return faces_.Has(Look()); }
+  void PaintOn(backend::Painter& painter, TPoint at, const backend::Rect& area) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseEnter() override;
   void MouseLeave() override;
 
+ protected:
+  void FontChanged() override { LookChanged(); }
+
  private:
+  FaceLook Look() const { return {down_, flat_ && mouseInControl_ && Enabled(), glyph_, Font()}; }
+  // A change of state, or of a part of the look a face tells apart.
+  void LookChanged() { InvalidateKeeping(&faces_); }
+
+  ComposedFaces faces_{*this};
   TBitmap glyph_;
   TButtonLayout layout_ = blGlyphLeft;
   int margin_ = -1, spacing_ = 4;

@@ -150,30 +150,54 @@ void TWinControl::Paint() {
   canvas_.FillRect(ClientRect());
 }
 
+namespace {
+
+backend::Rect BoundsAt(const TControl* c, TPoint at) {
+  return {at.x, at.y, at.x + c->Width(), at.y + c->Height()};
+}
+
+// Whether c, with what it holds, paints every pixel of area: what lies beneath it there need not
+// be painted.
+bool Hides(const TControl* c, TPoint at, const backend::Rect& area) {
+  if (!c->Visible() || BoundsAt(c, at).Intersect(area) != area) return false;
+  if (c->Opaque()) return true;
+  if (!c->IsWindowed()) return false;
+  const auto* w = static_cast<const TWinControl*>(c);
+  for (int i = 0; i < w->ControlCount(); ++i) {
+    const TControl* child = w->Controls(i);
+    if (Hides(child, {at.x + child->Left(), at.y + child->Top()}, area)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+template <class F>
+void TWinControl::ForEachInPaintOrder(F&& visit) const {
+  int index = 0;
+  for (int pass = 0; pass < 2; ++pass)
+    for (TControl* c : controls_)
+      if (c->IsWindowed() == (pass == 1) && c->Visible()) visit(c, index++);
+}
+
 void TWinControl::PaintTree(backend::Painter& painter, TPoint origin, const backend::Rect& clip) {
   if (clip.Empty()) return;
-  auto paintOne = [&](TControl* c, TPoint at, const backend::Rect& area) {
-    TCanvas* canvas = c->DrawingCanvas();
-    if (!canvas) return;
-    canvas->Bind(&painter, at.x, at.y, area);
-    c->Paint();
-    canvas->Unbind();
-  };
-  paintOne(this, origin, clip);
-  for (int pass = 0; pass < 2; ++pass) {
-    const bool windowed = pass == 1;
-    for (TControl* c : controls_) {
-      if (c->IsWindowed() != windowed || !c->Visible()) continue;
-      const TPoint at{origin.x + c->Left(), origin.y + c->Top()};
-      const backend::Rect area =
-          backend::Rect{at.x, at.y, at.x + c->Width(), at.y + c->Height()}.Intersect(clip);
-      if (area.Empty()) continue;
-      if (windowed)
-        static_cast<TWinControl*>(c)->PaintTree(painter, at, area);
-      else
-        paintOne(c, at, area);
-    }
-  }
+  auto at = [&](const TControl* c) { return TPoint{origin.x + c->Left(), origin.y + c->Top()}; };
+  // Painting starts with the last control that hides the whole area, if any.
+  int first = -1;
+  ForEachInPaintOrder([&](TControl* c, int index) {
+    if (Hides(c, at(c), clip)) first = index;
+  });
+  if (first < 0) PaintOn(painter, origin, clip);
+  ForEachInPaintOrder([&](TControl* c, int index) {
+    if (index < first) return;
+    const backend::Rect area = BoundsAt(c, at(c)).Intersect(clip);
+    if (area.Empty()) return;
+    if (c->IsWindowed())
+      static_cast<TWinControl*>(c)->PaintTree(painter, at(c), area);
+    else
+      c->PaintOn(painter, at(c), area);
+  });
 }
 
 void TWinControl::FontChanged() {

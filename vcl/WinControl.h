@@ -60,6 +60,9 @@ class TWinControl : public TControl {
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
   void DoAlign(TAlign align, TControl* trigger, TRect& area);
+  // Visible children as painted: graphic ones first, then windowed ones, each in child order.
+  template <class F>
+  void ForEachInPaintOrder(F&& visit) const;
 
   std::vector<TControl*> controls_;
   bool tabStop_ = false;

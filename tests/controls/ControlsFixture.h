@@ -1,10 +1,11 @@
 #pragma once
-// Shared by the control tests: a shown borderless form, a painter that records what a control
-// draws, and helpers to find the ink of rendered text.
+// Shared by the control tests: a shown borderless form, a control's Paint recorded, and helpers to
+// find the ink of rendered text.
 #include <string>
 #include <vector>
 
 #include "support/Offscreen.h"
+#include "support/RecordingPainter.h"
 #include "vcl/Bitmap.h"
 
 using backend::MakeRgb;
@@ -21,27 +22,6 @@ class ControlsTest : public OffscreenTest {
     form_->SetBounds(0, 0, 320, 120);
   }
   TForm* form_;
-};
-
-// What a canvas asked its painter to draw, in surface coordinates.
-class RecordingPainter : public backend::Painter {
- public:
-  struct Text {
-    int x, y;
-    std::string text;
-  };
-  void SetClip(const std::optional<backend::Rect>&) override {}
-  void FillRect(const backend::Rect&, backend::Rgb) override {}
-  void DrawText(int x, int y, std::string_view utf8, const backend::FontSpec&,
-                backend::Rgb) override {
-    texts.push_back({x, y, std::string(utf8)});
-  }
-  void DrawImage(const backend::NativeImage&, const backend::Rect& dst,
-                 std::optional<backend::Rgb>) override {
-    images.push_back(dst);
-  }
-  std::vector<Text> texts;
-  std::vector<backend::Rect> images;
 };
 
 // Runs the control's Paint onto a recorder, with the control's corner at (0, 0).

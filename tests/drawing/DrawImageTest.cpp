@@ -151,6 +151,25 @@ TEST(DrawImage, AnEmptyPictureOrDestinationDrawsNothing) {
   EXPECT_EQ(surface->Read(), Pixels(4, 4, Opaque(kWhite)));
 }
 
+// A face is copied off the surface and drawn back later over whatever is there by then.
+TEST(Snapshot, KeepsTheAreaAsItWasAndDrawsItBackOpaque) {
+  auto surface = Canvas(9, 8, kWhite);
+  backend::Painter& painter = surface->GetPainter();
+  painter.DrawImage(*backend::CreateNativeImage(Gradient(5, 4)), {3, 2, 8, 6});
+  const Pixels before = surface->Read();
+  const Rect area{2, 1, 7, 5};  // a white border and most of the picture
+  const std::shared_ptr<backend::NativeImage> shot = painter.Snapshot(area);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->Width(), 5);
+  EXPECT_EQ(shot->Height(), 4);
+  painter.FillRect({0, 0, 9, 8}, kBlue);
+  painter.DrawImage(*shot, area);
+  Pixels expected(9, 8, Opaque(kBlue));
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) expected.At(x, y) = before.At(x, y);
+  EXPECT_EQ(surface->Read(), expected);
+}
+
 TEST(SavePng, WritesAFileAndFailsOnABadPath) {
   const std::string path = testing::TempDir() + "drawing_save.png";
   EXPECT_TRUE(backend::SavePng(Gradient(3, 2), path));

@@ -86,4 +86,34 @@ TEST_F(FormLookTest, TheMaximisedWindowRestoresToItsDesignedBounds) {
   EXPECT_EQ(restore.Height() + t + b, 519);
 }
 
+// A hover swaps a picture button's glyph and caption colour. Once both looks have been shown, the
+// buttons repaint from the faces they keep: each must still be what a whole repaint draws.
+TEST_F(FormLookTest, PictureButtonsHoveredAgainLookAsAWholeRepaintDrawsThem) {
+  Start();
+  form_->Show();
+  auto hover = [&](TBoutonImage* b, bool inside) {
+    if (inside)
+      ui::Hover(b);
+    else
+      ui::MoveTo(*form_, 5, 5);  // the bare background
+  };
+  for (TBoutonImage* b : {form_->BoutonLogiciels, form_->BoutonCatalogue, form_->BoutonOrvexPCI}) {
+    for (int i = 0; i < 4; ++i) {
+      hover(b, i % 2 == 0);
+      ui::Frame(*form_);
+    }
+    backend::Pixels shown[2];
+    for (bool inside : {true, false}) {
+      hover(b, inside);
+      EXPECT_TRUE(b->Opaque()) << b->Name() << " keeps no face of this look";
+      shown[inside] = ui::Frame(*form_);
+    }
+    form_->Invalidate();
+    EXPECT_TRUE(shown[false] == ui::Frame(*form_)) << b->Name();
+    hover(b, true);
+    EXPECT_TRUE(shown[true] == ui::Frame(*form_)) << b->Name() << " under the mouse";
+    EXPECT_FALSE(shown[true] == shown[false]) << b->Name();
+  }
+}
+
 }  // namespace

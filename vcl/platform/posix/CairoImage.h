@@ -12,6 +12,8 @@ namespace backend::posix {
 class CairoImage : public NativeImage {
  public:
   explicit CairoImage(const Pixels& pixels);
+  // Takes a surface already in the form drawing wants.
+  explicit CairoImage(SurfacePtr surface) : original_(std::move(surface)) {}
   int Width() const override { return cairo_image_surface_get_width(original_.get()); }
   int Height() const override { return cairo_image_surface_get_height(original_.get()); }
   // The picture at size, without the pixels of the transparent colour. Owned by the image; the

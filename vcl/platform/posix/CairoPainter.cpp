@@ -71,4 +71,17 @@ void CairoPainter::DrawImage(const NativeImage& image, const Rect& dst,
   cairo_fill(cr_);
 }
 
+std::shared_ptr<NativeImage> CairoPainter::Snapshot(const Rect& r) {
+  cairo_surface_t* target = cairo_get_target(cr_);
+  if (r.Empty() || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
+  SurfacePtr copy(cairo_image_surface_create(CAIRO_FORMAT_RGB24, r.Width(), r.Height()));
+  ContextPtr cr(cairo_create(copy.get()));
+  cairo_set_source_surface(cr.get(), target, -r.left, -r.top);
+  cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr.get());
+  cr.reset();
+  cairo_surface_flush(copy.get());
+  return std::make_shared<CairoImage>(std::move(copy));
+}
+
 }  // namespace backend::posix

@@ -1,5 +1,6 @@
 #include "GdiPainter.h"
 
+#include "Dib.h"
 #include "GdiImage.h"
 #include "GdiText.h"
 
@@ -43,6 +44,19 @@ void GdiPainter::DrawImage(const NativeImage& image, const Rect& dst,
   if (dst.Empty() || image.Width() <= 0 || image.Height() <= 0) return;
   // Every NativeImage of this platform is a GdiImage: CreateNativeImage makes no other kind.
   static_cast<const GdiImage&>(image).Draw(dc_, dst, transparent);
+}
+
+std::shared_ptr<NativeImage> GdiPainter::Snapshot(const Rect& r) {
+  if (r.Empty()) return nullptr;
+  const Dib copy(r.Width(), r.Height());
+  BitBlt(copy.Dc(), 0, 0, r.Width(), r.Height(), dc_, r.left, r.top, SRCCOPY);
+  // GDI leaves the alpha bytes alone: the picture is opaque whatever they hold.
+  Pixels pixels(r.Width(), r.Height());
+  for (int y = 0; y < r.Height(); ++y) {
+    const std::uint32_t* row = copy.Row(y);
+    for (int x = 0; x < r.Width(); ++x) pixels.At(x, y) = row[x] | 0xFF000000u;
+  }
+  return std::make_shared<GdiImage>(pixels);
 }
 
 }  // namespace backend::win32

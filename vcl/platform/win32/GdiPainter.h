@@ -16,6 +16,7 @@ class GdiPainter : public Painter {
   void DrawText(int x, int y, std::string_view utf8, const FontSpec& font, Rgb color) override;
   void DrawImage(const NativeImage& image, const Rect& dst,
                  std::optional<Rgb> transparent = std::nullopt) override;
+  std::shared_ptr<NativeImage> Snapshot(const Rect& r) override;
 
  private:
   HDC dc_;
