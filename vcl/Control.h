@@ -101,6 +101,9 @@ class TControl : public TComponent {
   // Painting as part of a window's paint pass: the caller binds DrawingCanvas, then Paint runs.
   virtual TCanvas* DrawingCanvas() { return nullptr; }
   virtual void Paint() {}
+  // True when Paint covers every pixel of the bounds with no transparency: what lies beneath
+  // need not be painted.
+  virtual bool Opaque() const { return false; }
 
  protected:
   virtual void FontChanged();

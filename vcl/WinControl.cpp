@@ -159,7 +159,13 @@ void TWinControl::PaintTree(backend::Painter& painter, TPoint origin, const back
     c->Paint();
     canvas->Unbind();
   };
-  paintOne(this, origin, clip);
+  const bool hidden = std::any_of(controls_.begin(), controls_.end(), [&](const TControl* c) {
+    return c->Visible() && c->Opaque() &&
+           backend::Rect{origin.x + c->Left(), origin.y + c->Top(),
+                         origin.x + c->Left() + c->Width(), origin.y + c->Top() + c->Height()}
+                   .Intersect(clip) == clip;
+  });
+  if (!hidden) paintOne(this, origin, clip);
   for (int pass = 0; pass < 2; ++pass) {
     const bool windowed = pass == 1;
     for (TControl* c : controls_) {
