@@ -221,6 +221,22 @@ TEST_P(OpaqueCoverTest, TheGroundIsPaintedOnlyWhereItCanShow) {
   EXPECT_EQ(ui::PixelAt(f, 6, 6), c.seen);
 }
 
+// A windowed child has its own window: it hides its parent wherever it lies.
+TEST_F(PaintTest, AWindowedChildHidesTheGroundItCovers) {
+  for (const int width : {20, 19}) {
+    auto* ground = new CountingGround(form_);
+    ground->SetBounds(5, 5, 20, 20);
+    ground->SetParent(form_);
+    auto* panel = new TPanel(form_);
+    panel->SetBounds(0, 0, width, 20);
+    panel->SetParent(ground);
+    form_->Show();
+    ui::Frame(*form_);
+    EXPECT_EQ(ground->painted > 0, width < 20) << width;
+    delete ground;
+  }
+}
+
 constexpr std::uint32_t kOpaque = 0xFFFF0000u, kHalf = 0x80FF0000u;
 constexpr TRect kAll{0, 0, 20, 20};
 INSTANTIATE_TEST_SUITE_P(
