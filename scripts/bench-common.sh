@@ -39,10 +39,12 @@ verdict() { awk -v r="$1" -v g="$2" 'BEGIN {print (r <= g) ? "met" : "MISSED"}';
 
 # One goal line: the ratio of the medians of a column in two figures files, against its limit.
 goal() {
-  local label=$1 column=$2 a=$3 b=$4 limit=$5 r
-  r=$(ratio "$(column_median "$a" "$column")" "$(column_median "$b" "$column")")
-  printf '  %-46s %5s (goal <= %s: %s)\n' "$label" "$r" "$limit" "$(verdict "$r" "$limit")"
+  local label=$1 column=$2 a=$3 b=$4 limit=$5
+  goal_line "$label" "$(ratio "$(column_median "$a" "$column")" "$(column_median "$b" "$column")")" \
+    "$limit"
 }
+# A goal line for a ratio worked out by the caller.
+goal_line() { printf '  %-46s %5s (goal <= %s: %s)\n' "$1" "$2" "$3" "$(verdict "$2" "$3")"; }
 
 # The table line of one program: its medians, memory in MB.
 figures_line() {

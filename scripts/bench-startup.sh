@@ -17,25 +17,10 @@ for f in "$probe" "$floor" "$medium/Install"; do
   [ -x "$f" ] || { echo "missing $f: build with scripts/bench.sh first" >&2; exit 1; }
 done
 
+# shellcheck source=scripts/bench-common.sh
+source "$root/scripts/bench-common.sh"
 work=$(mktemp -d)
-xvfb_pid=
-stop_xserver() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=
-}
-trap 'stop_xserver; rm -rf "$work"' EXIT
-
-start_xserver() {
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-  done
-  [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-  export DISPLAY=:$(head -1 "$work/display")
-}
+trap 'stop_xvfb; rm -rf "$work"' EXIT
 
 # A medium of n products, one icon file each, taking the icon kinds in turn (the demo's bmp, ico,
 # jpg and wmf, and an emf); no installers, since starting does not look for them.
@@ -58,16 +43,13 @@ make_medium() {
 }
 for n in 10 100 1000 10000; do make_medium "$work/medium$n" "$n"; done
 
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-# Column 1: wall ms to the first frame, 2: processor ms by then, 3: peak resident kB.
-column() { cut -d' ' -f"$2" "$work/$1.txt" | median; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-verdict() { awk -v r="$1" -v g="$2" 'BEGIN {print (r <= g) ? "met" : "MISSED"}'; }
-goal() {
-  local label=$1 what=$2 a=$3 b=$4 limit=$5 r
-  r=$(ratio "$(column "$a" "$what")" "$(column "$b" "$what")")
-  printf '  %-44s %5s (goal <= %s: %s)\n' "$label" "$r" "$limit" "$(verdict "$r" "$limit")"
+# The products the launcher lists: the section names fit a 16,384-byte list, each with its zero,
+# then a final zero, as in the program it replaces.
+listed_products() {
+  awk '{sub(/\r$/, "")} /^\[.*\]$/ {used += length($0) - 1; if (used + 1 > 16384) exit;
+    if ($0 ~ /^\[Produit/) n++} END {print n}' "$1"
 }
+declare -A listed wall
 
 # Points that show only in each program's finished frame: the Logiciels disc, the Quitter button,
 # the logo and the Orvex-PCI card (for the floor, all background). Their colours are read once
@@ -78,16 +60,15 @@ declare -A program=([floor]=$floor [demo]=$medium/Install [big]=$work/medium1000
 declare -A label=([floor]="floor (SDL2 + cairo)" [demo]="launcher, demo medium"
   [big]="launcher, 1,000 products")
 
-# Appends one run of the named program (or medium folder) to $work/<name>.txt.
+# Appends one run of the program to $work/<name>.txt.
 measure() {
   local name=$1 path=$2 ref
   if [ "$path" = "$floor" ]; then ref=("${floor_ref[@]}"); else ref=("${launcher_ref[@]}"); fi
-  "$probe" --settle 500 "${ref[@]}" -- "$path" |
-    sed -E 's/first_frame_ms=([0-9.]+) cpu_ms=([0-9]+) vmhwm_kb=([0-9]+)/\1 \2 \3/' >>"$work/$name.txt"
+  "$probe" --settle 500 "${ref[@]}" -- "$path" | record_run "$work/$name.txt"
 }
 
 for size in 1024x768 1920x1080; do
-  start_xserver "$size"
+  start_xvfb "$size" "$work"
   read -r -a at <<<"${points[$size]}"
   read -r -a launcher_ref <<<"$("$probe" --settle 3000 "${at[@]}" -- "$medium/Install")"
   read -r -a floor_ref <<<"$("$probe" --settle 3000 "${at[@]}" -- "$floor")"
@@ -96,16 +77,13 @@ for size in 1024x768 1920x1080; do
     for name in floor demo big; do measure "$name" "${program[$name]}"; done
   done
   echo "Start-up under Xvfb $size, medians of $runs runs:"
-  printf '  %-28s %14s %10s %10s\n' "" "first frame ms" "CPU ms" "peak MB"
-  for name in floor demo big; do
-    printf '  %-28s %14s %10s %10s\n' "${label[$name]}" "$(column "$name" 1)" \
-      "$(column "$name" 2)" "$(column "$name" 3 | awk '{printf "%.1f", $1 / 1024}')"
-  done
-  goal "start-up / floor (wall)" 1 demo floor 1.3
-  goal "start-up / floor (CPU)" 2 demo floor 1.3
-  goal "peak memory / floor" 3 demo floor 1.4
-  goal "1,000 products / demo medium (wall)" 1 big demo 2
-  goal "1,000 products / demo medium (CPU)" 2 big demo 2
+  figures_header
+  for name in floor demo big; do figures_line "${label[$name]}" "$work/$name.txt"; done
+  goal "start-up / floor (wall)" 1 "$work/demo.txt" "$work/floor.txt" 1.3
+  goal "start-up / floor (CPU)" 2 "$work/demo.txt" "$work/floor.txt" 1.3
+  goal "peak memory / floor" 3 "$work/demo.txt" "$work/floor.txt" 1.4
+  goal "1,000 products / demo medium (wall)" 1 "$work/big.txt" "$work/demo.txt" 2
+  goal "1,000 products / demo medium (CPU)" 2 "$work/big.txt" "$work/demo.txt" 2
   echo
 
   if [ "$size" = 1024x768 ]; then
@@ -114,18 +92,27 @@ for size in 1024x768 1920x1080; do
       for n in 10 100 1000 10000; do measure "medium$n" "$work/medium$n/Install"; done
     done
     echo "Start-up against the number of products (Xvfb $size, medians of 3 runs):"
-    printf '  %-10s %14s %10s %10s\n' products "first frame ms" "CPU ms" "peak MB"
+    printf '  %-10s %8s %14s %10s %10s %16s\n' products listed "first frame ms" "CPU ms" \
+      "peak MB" "ms per product"
+    previous=
     for n in 10 100 1000 10000; do
-      printf '  %-10s %14s %10s %10s\n' "$n" "$(column "medium$n" 1)" "$(column "medium$n" 2)" \
-        "$(column "medium$n" 3 | awk '{printf "%.1f", $1 / 1024}')"
+      listed[$n]=$(listed_products "$work/medium$n/Logiciels/Logiciels.log")
+      wall[$n]=$(column_median "$work/medium$n.txt" 1)
+      slope=
+      [ -n "$previous" ] && slope=$(awk -v a="${wall[$previous]}" -v b="${wall[$n]}" \
+        -v m="${listed[$previous]}" -v n="${listed[$n]}" 'BEGIN {printf "%.2f", (b - a) / (n - m)}')
+      printf '  %-10s %8s %14s %10s %10s %16s\n' "$n" "${listed[$n]}" "${wall[$n]}" \
+        "$(column_median "$work/medium$n.txt" 2)" \
+        "$(column_median "$work/medium$n.txt" 3 | awk '{printf "%.1f", $1 / 1024}')" "$slope"
+      previous=$n
     done
-    # Linear growth adds ten times as much from 1,000 to 10,000 products as from 100 to 1,000;
-    # quadratic, a hundred times.
-    growth=$(awk -v a="$(column medium100 1)" -v b="$(column medium1000 1)" \
-      -v c="$(column medium10000 1)" 'BEGIN {printf "%.1f", (c - b) / (b - a)}')
-    printf '  %-44s %5s (goal: linear, <= 15: %s)\n' "added 1,000->10,000 / added 100->1,000" \
-      "$growth" "$(verdict "$growth" 15)"
+    # Each product costs the same however many there are: quadratic growth would double the cost
+    # of a product from the 100-1,000 stretch to the one above 1,000.
+    growth=$(awk -v a="${wall[100]}" -v b="${wall[1000]}" -v c="${wall[10000]}" \
+      -v m="${listed[100]}" -v n="${listed[1000]}" -v o="${listed[10000]}" \
+      'BEGIN {printf "%.2f", ((c - b) / (o - n)) / ((b - a) / (n - m))}')
+    goal_line "per product above 1,000 / from 100 to 1,000" "$growth" 1.5
     echo
   fi
-  stop_xserver
+  stop_xvfb
 done
