@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Start-up benchmark under a private Xvfb (1024 x 768, no window manager): time from exec to the
-# first complete frame, and peak resident memory, for the launcher on the demo medium, the floor
-# program (same libraries, same window, only the stretched background), and the launcher on a
-# catalogue of 1,000 products. Runs are interleaved; medians are printed.
-# Usage: scripts/bench-startup.sh [build-dir] [runs]   (defaults: build-bench, 11)
-# The build must have been made with -DVCL_BUILD_BENCH=ON (scripts/bench.sh does it).
+# Start-up benchmark under a private Xvfb (no window manager), at 1024 x 768 and 1920 x 1080: time
+# from exec to the first complete frame, processor time by then and peak resident memory, for the
+# launcher on the demo medium, the floor program (same libraries, same window, only the stretched
+# background) and the launcher on a catalogue of 1,000 products. Runs are interleaved; medians are
+# printed with each goal, then the start-up curve for 10 to 10,000 products.
+# Usage: scripts/bench-startup.sh [build-dir] [runs]   (defaults: build/bench, 7)
+# The build must have been made with the bench preset (scripts/bench.sh does it).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/bench}" && pwd)
-runs=${2:-11}
+runs=${2:-7}
 probe=$build/bench/first_frame_probe
 floor=$build/bench/floor_window
 medium=$build/medium
@@ -16,82 +17,102 @@ for f in "$probe" "$floor" "$medium/Install"; do
   [ -x "$f" ] || { echo "missing $f: build with scripts/bench.sh first" >&2; exit 1; }
 done
 
+# shellcheck source=scripts/bench-common.sh
+source "$root/scripts/bench-common.sh"
 work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_xvfb; rm -rf "$work"' EXIT
 
-# The demo's icons in turn, one file per product as a real medium has; no installers, since
-# starting does not look for them.
-make_big_medium() {
-  local big=$1 icons i source icon
-  mkdir -p "$big/Logiciels/Images"
-  cp "$medium/Install" "$big/"
-  mapfile -t icons < <(ls "$medium/Logiciels/Images")
-  for ((i = 1; i <= 1000; i++)); do
+# A medium of n products, one icon file each, taking the icon kinds in turn (the demo's bmp, ico,
+# jpg and wmf, and an emf); no installers, since starting does not look for them.
+make_medium() {
+  local folder=$1 n=$2 icons i source icon
+  mkdir -p "$folder/Logiciels/Images"
+  cp "$medium/Install" "$folder/"
+  cp "$medium/Logiciels/Images/"* "$root/tests/data/pictures/shapes.emf" "$work/"
+  mapfile -t icons < <(cd "$work" && ls -- *.bmp *.ico *.jpg *.wmf *.emf)
+  for ((i = 1; i <= n; i++)); do
     source=${icons[$((i % ${#icons[@]}))]}
     icon=produit$i.${source##*.}
-    cp "$medium/Logiciels/Images/$source" "$big/Logiciels/Images/$icon"
+    cp "$work/$source" "$folder/Logiciels/Images/$icon"
     printf '[Produit%d]\r\nNom=Produit %d\r\nIcone=%s\r\nVersion=1.%d\r\nDate=%d Mars 2001\r\n' \
       "$i" "$i" "$icon" "$((i % 100))" "$((i % 28 + 1))"
     printf 'Setup=Logiciels\\Produit%d\\Setup.exe\r\n\r\n' "$i"
-  done >"$big/Logiciels/Logiciels.log"
+  done >"$folder/Logiciels/Logiciels.log"
   printf '[CATALOGUE]\r\nSetup=Catalogue\\catalogue.pdf\r\n\r\n[ORVEX_PCI]\r\nSetup=OrvexPCI\\InstallDLL.exe\r\n' \
-    >>"$big/Logiciels/Logiciels.log"
+    >>"$folder/Logiciels/Logiciels.log"
 }
-make_big_medium "$work/big"
+for n in 10 100 1000 10000; do make_medium "$work/medium$n" "$n"; done
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -1 "$work/display")
+# The products the launcher lists: the section names fit a 16,384-byte list, each with its zero,
+# then a final zero, as in the program it replaces.
+listed_products() {
+  awk '{sub(/\r$/, "")} /^\[.*\]$/ {used += length($0) - 1; if (used + 1 > 16384) exit;
+    if ($0 ~ /^\[Produit/) n++} END {print n}' "$1"
+}
+declare -A listed wall
 
-# On a 1024 x 768 screen: the Logiciels disc, the Quitter button, the logo and the Orvex-PCI card.
-# The launcher paints the two buttons last, so all four show only in its finished frame; for the
-# floor they are all background. The colours are read once from each program's settled screen.
-points=(490,140 440,702 512,420 880,230)
-read -r -a launcher_ref <<<"$("$probe" --settle 3000 "${points[@]}" -- "$medium/Install")"
-read -r -a floor_ref <<<"$("$probe" --settle 3000 "${points[@]}" -- "$floor")"
-
-declare -A program=([floor]=$floor [demo]=$medium/Install [big]=$work/big/Install)
+# Points that show only in each program's finished frame: the Logiciels disc, the Quitter button,
+# the logo and the Orvex-PCI card (for the floor, all background). Their colours are read once
+# from each program's settled screen.
+declare -A points=([1024x768]="490,140 440,702 512,420 880,230"
+  [1920x1080]="940,186 930,975 960,590 1668,293")
+declare -A program=([floor]=$floor [demo]=$medium/Install [big]=$work/medium1000/Install)
 declare -A label=([floor]="floor (SDL2 + cairo)" [demo]="launcher, demo medium"
   [big]="launcher, 1,000 products")
+
+# Appends one run of the program to $work/<name>.txt.
 measure() {
-  local name=$1 ref
-  if [ "$name" = floor ]; then ref=("${floor_ref[@]}"); else ref=("${launcher_ref[@]}"); fi
-  "$probe" --settle 500 "${ref[@]}" -- "${program[$name]}" |
-    sed -E 's/first_frame_ms=([0-9.]+) cpu_ms=([0-9]+) vmhwm_kb=([0-9]+)/\1 \2 \3/' >>"$work/$name.txt"
-}
-for ((run = 1; run <= runs; run++)); do
-  for name in floor demo big; do measure "$name"; done
-done
-
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-# Column 1: wall ms to the first frame, 2: processor ms by then, 3: peak resident kB.
-column() { cut -d' ' -f"$2" "$work/$1.txt" | median; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-verdict() { awk -v r="$1" -v g="$2" 'BEGIN {print (r <= g) ? "met" : "MISSED"}'; }
-goal() {
-  local label=$1 what=$2 a=$3 b=$4 limit=$5 r
-  r=$(ratio "$(column "$a" "$what")" "$(column "$b" "$what")")
-  printf '  %-36s %5s (goal <= %s: %s)\n' "$label" "$r" "$limit" "$(verdict "$r" "$limit")"
+  local name=$1 path=$2 ref
+  if [ "$path" = "$floor" ]; then ref=("${floor_ref[@]}"); else ref=("${launcher_ref[@]}"); fi
+  "$probe" --settle 500 "${ref[@]}" -- "$path" | record_run "$work/$name.txt"
 }
 
-echo "Start-up under Xvfb 1024x768, medians of $runs runs:"
-printf '  %-28s %14s %10s %10s\n' "" "first frame ms" "CPU ms" "peak MB"
-for name in floor demo big; do
-  printf '  %-28s %14s %10s %10s\n' "${label[$name]}" "$(column "$name" 1)" "$(column "$name" 2)" \
-    "$(column "$name" 3 | awk '{printf "%.1f", $1 / 1024}')"
+for size in 1024x768 1920x1080; do
+  start_xvfb "$size" "$work"
+  read -r -a at <<<"${points[$size]}"
+  read -r -a launcher_ref <<<"$("$probe" --settle 3000 "${at[@]}" -- "$medium/Install")"
+  read -r -a floor_ref <<<"$("$probe" --settle 3000 "${at[@]}" -- "$floor")"
+  rm -f "$work"/{floor,demo,big}.txt
+  for ((run = 1; run <= runs; run++)); do
+    for name in floor demo big; do measure "$name" "${program[$name]}"; done
+  done
+  echo "Start-up under Xvfb $size, medians of $runs runs:"
+  figures_header
+  for name in floor demo big; do figures_line "${label[$name]}" "$work/$name.txt"; done
+  goal "start-up / floor (wall)" 1 "$work/demo.txt" "$work/floor.txt" 1.3
+  goal "start-up / floor (CPU)" 2 "$work/demo.txt" "$work/floor.txt" 1.3
+  goal "peak memory / floor" 3 "$work/demo.txt" "$work/floor.txt" 1.4
+  goal "1,000 products / demo medium (wall)" 1 "$work/big.txt" "$work/demo.txt" 2
+  goal "1,000 products / demo medium (CPU)" 2 "$work/big.txt" "$work/demo.txt" 2
+  echo
+
+  if [ "$size" = 1024x768 ]; then
+    rm -f "$work"/medium*.txt
+    for ((run = 1; run <= 3; run++)); do
+      for n in 10 100 1000 10000; do measure "medium$n" "$work/medium$n/Install"; done
+    done
+    echo "Start-up against the number of products (Xvfb $size, medians of 3 runs):"
+    printf '  %-10s %8s %14s %10s %10s %16s\n' products listed "first frame ms" "CPU ms" \
+      "peak MB" "ms per product"
+    previous=
+    for n in 10 100 1000 10000; do
+      listed[$n]=$(listed_products "$work/medium$n/Logiciels/Logiciels.log")
+      wall[$n]=$(column_median "$work/medium$n.txt" 1)
+      slope=
+      [ -n "$previous" ] && slope=$(awk -v a="${wall[$previous]}" -v b="${wall[$n]}" \
+        -v m="${listed[$previous]}" -v n="${listed[$n]}" 'BEGIN {printf "%.2f", (b - a) / (n - m)}')
+      printf '  %-10s %8s %14s %10s %10s %16s\n' "$n" "${listed[$n]}" "${wall[$n]}" \
+        "$(column_median "$work/medium$n.txt" 2)" \
+        "$(column_median "$work/medium$n.txt" 3 | awk '{printf "%.1f", $1 / 1024}')" "$slope"
+      previous=$n
+    done
+    # Each product costs the same however many there are: quadratic growth would double the cost
+    # of a product from the 100-1,000 stretch to the one above 1,000.
+    growth=$(awk -v a="${wall[100]}" -v b="${wall[1000]}" -v c="${wall[10000]}" \
+      -v m="${listed[100]}" -v n="${listed[1000]}" -v o="${listed[10000]}" \
+      'BEGIN {printf "%.2f", ((c - b) / (o - n)) / ((b - a) / (n - m))}')
+    goal_line "per product above 1,000 / from 100 to 1,000" "$growth" 1.5
+    echo
+  fi
+  stop_xvfb
 done
-goal "start-up / floor (wall)" 1 demo floor 1.3
-goal "start-up / floor (CPU)" 2 demo floor 1.3
-goal "peak memory / floor" 3 demo floor 1.5
-goal "1,000 products / demo medium (wall)" 1 big demo 2
-goal "1,000 products / demo medium (CPU)" 2 big demo 2

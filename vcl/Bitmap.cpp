@@ -1,10 +1,11 @@
 #include "Bitmap.h"
 
+#include <algorithm>
+
 #include "PictureLoader.h"
 #include "platform/Drawing.h"
 
 void TBitmap::Changed() {
-  native_.reset();
   if (OnChange) OnChange();
 }
 
@@ -12,7 +13,6 @@ void TBitmap::Assign(const TBitmap& source) {
   if (&source == this) return;
   data_ = source.data_;
   transparent_ = source.transparent_;
-  native_ = source.native_;
   if (OnChange) OnChange();
 }
 
@@ -26,12 +26,40 @@ void TBitmap::SetPixelsLater(std::function<backend::Pixels()> decode) {
   Changed();
 }
 
-const backend::Pixels& TBitmap::Data::Get() const {
+const TBitmap::Data& TBitmap::Data::Decoded() const {
   if (decode_) {
     pixels_ = decode_();
     decode_ = nullptr;
+    Measure();
   }
+  return *this;
+}
+
+void TBitmap::Data::Measure() const {
+  if (pixels_.Empty()) return;
+  width_ = pixels_.width;
+  height_ = pixels_.height;
+  opaque_ = std::all_of(pixels_.argb.begin(), pixels_.argb.end(),
+                        [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
+  bottomLeft_ = pixels_.At(0, height_ - 1);
+}
+
+const backend::Pixels& TBitmap::Data::Get() const {
+  Decoded();
+  if (pixels_.Empty() && native_) pixels_ = native_->Read();
   return pixels_;
+}
+
+const backend::NativeImage* TBitmap::Data::Native() const {
+  Decoded();
+  if (native_ || width_ <= 0 || height_ <= 0) return native_.get();
+  if (opaque_) {
+    native_ = backend::CreateNativeImage(std::move(pixels_));
+    pixels_ = {};
+  } else {
+    native_ = backend::CreateNativeImage(pixels_);
+  }
+  return native_.get();
 }
 
 void TBitmap::LoadFromFile(const std::string& path) {
@@ -46,13 +74,6 @@ void TBitmap::SetTransparent(bool v) {
 
 TColor TBitmap::TransparentColor() const {
   if (Empty()) return clNone;
-  const backend::Pixels& pixels = Pixels();
-  const std::uint32_t p = pixels.At(0, pixels.height - 1);
+  const std::uint32_t p = data_->BottomLeft();
   return static_cast<TColor>(((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF));
-}
-
-const backend::NativeImage* TBitmap::Native() const {
-  if (Empty()) return nullptr;
-  if (!native_) native_ = backend::CreateNativeImage(Pixels());
-  return native_.get();
 }

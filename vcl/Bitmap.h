@@ -17,9 +17,11 @@ class TBitmap {
     return *this;
   }
 
-  int Width() const { return Pixels().width; }
-  int Height() const { return Pixels().height; }
-  bool Empty() const { return Pixels().Empty(); }
+  int Width() const { return data_->Width(); }
+  int Height() const { return data_->Height(); }
+  bool Empty() const { return Width() <= 0 || Height() <= 0; }
+  // No pixel lets what lies beneath show through.
+  bool Opaque() const { return data_->Opaque(); }
   void Assign(const TBitmap& source);
   void SetPixels(backend::Pixels pixels);
   // The picture decode gives, decoded at its first use: a picture of a page not yet shown costs
@@ -40,27 +42,40 @@ class TBitmap {
     return data_ == other.data_ && transparent_ == other.transparent_;
   }
 
-  // The backend's form of the picture, made at the first use after a change.
-  const backend::NativeImage* Native() const;
+  // The backend's form of the picture, made at its first use.
+  const backend::NativeImage* Native() const { return data_->Native(); }
 
   std::function<void()> OnChange;
 
  private:
   void Changed();
-  // Shared between copies: pictures are replaced whole, never changed in place.
+  // Shared between copies: pictures are replaced whole, never changed in place. An opaque
+  // picture's pixels move to the backend when it is first drawn (a screen-sized background is
+  // not held twice) and are read back from there if asked for again.
   class Data {
    public:
-    explicit Data(backend::Pixels pixels) : pixels_(std::move(pixels)) {}
+    explicit Data(backend::Pixels pixels) : pixels_(std::move(pixels)) { Measure(); }
     explicit Data(std::function<backend::Pixels()> decode) : decode_(std::move(decode)) {}
     const backend::Pixels& Get() const;
+    int Width() const { return Decoded().width_; }
+    int Height() const { return Decoded().height_; }
+    bool Opaque() const { return Decoded().opaque_; }
+    std::uint32_t BottomLeft() const { return Decoded().bottomLeft_; }
+    const backend::NativeImage* Native() const;
 
    private:
+    const Data& Decoded() const;
+    void Measure() const;
+
     mutable std::function<backend::Pixels()> decode_;
     mutable backend::Pixels pixels_;
+    mutable int width_ = 0, height_ = 0;
+    mutable bool opaque_ = false;
+    mutable std::uint32_t bottomLeft_ = 0;
+    mutable std::shared_ptr<backend::NativeImage> native_;
   };
   std::shared_ptr<const Data> data_ = std::make_shared<const Data>(backend::Pixels{});
   bool transparent_ = false;
-  mutable std::shared_ptr<backend::NativeImage> native_;
 };
 
 // TPicture: what a TImage shows.

@@ -148,9 +148,9 @@ void TForm::Show() {
   host_->SetClientBounds(ScreenClientRect());
   if (windowState_ == wsMaximized) host_->SetRestoreBounds(ScreenClientRect(restoreBounds_));
   TControl::SetVisible(true);
-  host_->Show(windowState_ == wsMaximized);
-  InvalidateArea(ClientRect());
+  // Focus first: the host may paint the first frame as it shows the window.
   if (!activeControl_) FocusNext(false);
+  host_->Show(windowState_ == wsMaximized);
 }
 
 void TForm::Close() {

@@ -21,6 +21,12 @@ void TImage::PictureChanged() {
   Invalidate();
 }
 
+bool TImage::Opaque() const {
+  const TBitmap& b = picture_.Bitmap();
+  if (b.Empty() || b.Transparent() || !b.Opaque()) return false;
+  return stretch_ || (b.Width() >= Width() && b.Height() >= Height());
+}
+
 void TImage::Paint() {
   const TBitmap& b = picture_.Bitmap();
   if (b.Empty()) return;

@@ -12,6 +12,7 @@ class TImage : public TGraphicControl {
   // With AutoSize the image takes its picture's size whenever the picture changes.
   void SetAutoSize(bool v);
   void Paint() override;
+  bool Opaque() const override;
 
  private:
   void PictureChanged();

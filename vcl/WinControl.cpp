@@ -156,18 +156,9 @@ backend::Rect BoundsAt(const TControl* c, TPoint at) {
   return {at.x, at.y, at.x + c->Width(), at.y + c->Height()};
 }
 
-// Whether c, with what it holds, paints every pixel of area: what lies beneath it there need not
-// be painted.
+// Whether c paints every pixel of area: what lies beneath it there need not be painted.
 bool Hides(const TControl* c, TPoint at, const backend::Rect& area) {
-  if (!c->Visible() || BoundsAt(c, at).Intersect(area) != area) return false;
-  if (c->Opaque()) return true;
-  if (!c->IsWindowed()) return false;
-  const auto* w = static_cast<const TWinControl*>(c);
-  for (int i = 0; i < w->ControlCount(); ++i) {
-    const TControl* child = w->Controls(i);
-    if (Hides(child, {at.x + child->Left(), at.y + child->Top()}, area)) return true;
-  }
-  return false;
+  return BoundsAt(c, at).Intersect(area) == area && c->Opaque();
 }
 
 }  // namespace

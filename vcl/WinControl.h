@@ -14,6 +14,8 @@ class TWinControl : public TControl {
   int ControlCount() const { return static_cast<int>(controls_.size()); }
   TControl* Controls(int index) const { return controls_.at(static_cast<std::size_t>(index)); }
   bool IsWindowed() const override { return true; }
+  // A window of its own: every windowed control paints the whole of its client area.
+  bool Opaque() const override { return true; }
 
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool v) { tabStop_ = v; }

@@ -246,6 +246,19 @@ TEST_F(PosixWindow, UpdatePaintsOnlyTheInvalidatedArea) {
             (std::vector<Rgb>{0x00FF00, 0x0000FF}));
 }
 
+// Painted while still hidden and on the screen when Show returns: never an empty window.
+TEST_F(PosixWindow, TheFirstFrameIsOnTheScreenWhenShowReturns) {
+  events_.color = 0x00FF80;
+  auto host = backend_->CreateHost(events_, {});
+  host->SetClientBounds(kBounds);
+  host->Show(false);
+  EXPECT_EQ(events_.painted, (std::vector<Rect>{{0, 0, kBounds.Width(), kBounds.Height()}}));
+  EXPECT_EQ(Screen({kBounds.left, kBounds.top, kBounds.left + 1, kBounds.top + 1}),
+            std::vector<Rgb>{0x00FF80});
+  EXPECT_EQ(Screen({kBounds.right - 1, kBounds.bottom - 1, kBounds.right, kBounds.bottom}),
+            std::vector<Rgb>{0x00FF80});
+}
+
 TEST_F(PosixWindow, ADisabledWindowIgnoresInput) {
   auto host = ShowWindow();
   host->SetEnabled(false);

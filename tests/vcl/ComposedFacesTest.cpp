@@ -19,7 +19,7 @@ using backend::Rgb;
 TBitmap Picture(int w, int h, Rgb base) {
   Pixels p(w, h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) p.At(x, y) = 0xFF000000u | (base ^ MakeRgb(x * 12, y * 12, 0));
+    for (int x = 0; x < w; ++x) p.At(x, y) = 0xFF000000u | (base ^ MakeRgb(x * 4, y * 4, 0));
   // The bottom-left pixel is a glyph's transparent colour.
   p.At(0, h - 1) = 0xFFFF00FFu;
   TBitmap b;
@@ -47,8 +47,7 @@ struct Page {
     page_->SetBevelOuter(bvNone);
     page_->SetColor(clYellow);
     picture_ = Make<TImage>(page_, 10, 10, 60, 60);
-    picture_->SetStretch(true);
-    picture_->Picture().Assign(Picture(20, 20, MakeRgb(0, 0, 200)));
+    picture_->Picture().Assign(Picture(60, 60, MakeRgb(0, 0, 200)));
     patch_ = Make<TPanel>(page_, 120, 70, 20, 20);
     patch_->SetBevelOuter(bvNone);
     patch_->SetColor(clGreen);
@@ -152,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     Each, AChangeDropsTheFaces,
     ::testing::Values(
         Change{"PictureBeneath",
-               [](Page& p) { p.picture_->Picture().Assign(Picture(20, 20, MakeRgb(90, 90, 0))); }},
+               [](Page& p) { p.picture_->Picture().Assign(Picture(60, 60, MakeRgb(90, 90, 0))); }},
         Change{"ParentColour", [](Page& p) { p.page_->SetColor(clAqua); }},
         Change{"ControlMovedBeneath", [](Page& p) { p.patch_->SetBounds(25, 50, 20, 20); }},
         Change{"Moved", [](Page& p) { p.button_->SetLeft(20); }},
@@ -182,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"ChangedBeneathWhileHidden",
                [](Page& p) {
                  p.page_->SetVisible(false);
-                 p.picture_->Picture().Assign(Picture(20, 20, MakeRgb(0, 90, 0)));
+                 p.picture_->Picture().Assign(Picture(60, 60, MakeRgb(0, 90, 0)));
                  p.page_->SetVisible(true);
                }},
         // The second button's face holds the first one's edge, as it looked then.

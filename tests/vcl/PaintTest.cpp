@@ -178,6 +178,79 @@ TEST_F(PaintTest, OnlyTheInvalidatedAreaIsRepainted) {
   EXPECT_EQ(ui::Host(*form_).PaintedAreas()[0], Rect(100, 100, 150, 150));
 }
 
+// A panel that counts the times it paints its own background.
+struct CountingGround : TWinControl {
+  using TWinControl::TWinControl;
+  void Paint() override {
+    ++painted;
+    TWinControl::Paint();
+  }
+  int painted = 0;
+};
+
+struct CoverCase {
+  const char* name;
+  bool stretch, transparent, visible;
+  std::uint32_t pixel;  // the picture is one colour
+  int pictureSize;      // square
+  TRect imageBounds;    // in a 20 x 20 ground
+  bool groundPainted;
+  Rgb seen;  // at (6, 6), just inside the ground's corner
+};
+
+class OpaqueCoverTest : public PaintTest, public ::testing::WithParamInterface<CoverCase> {};
+
+// What lies under an image that hides all of it is not painted; anything that lets it show
+// through (transparency, a picture smaller than the image, a hidden or smaller image) paints it.
+TEST_P(OpaqueCoverTest, TheGroundIsPaintedOnlyWhereItCanShow) {
+  const CoverCase& c = GetParam();
+  auto* ground = new CountingGround(form_);
+  ground->SetBounds(5, 5, 20, 20);
+  ground->SetParent(form_);
+  auto* image = new TImage(form_);
+  image->SetBounds(c.imageBounds.left, c.imageBounds.top, c.imageBounds.Width(),
+                   c.imageBounds.Height());
+  image->SetStretch(c.stretch);
+  image->Picture().Bitmap().SetPixels(backend::Pixels(c.pictureSize, c.pictureSize, c.pixel));
+  image->Picture().Bitmap().SetTransparent(c.transparent);
+  image->SetVisible(c.visible);
+  image->SetParent(ground);
+  form_->Show();
+  const backend::Pixels f = ui::Frame(*form_);
+  EXPECT_EQ(ground->painted > 0, c.groundPainted);
+  EXPECT_EQ(ui::PixelAt(f, 6, 6), c.seen);
+}
+
+// A windowed child has its own window: it hides its parent wherever it lies.
+TEST_F(PaintTest, AWindowedChildHidesTheGroundItCovers) {
+  for (const int width : {20, 19}) {
+    auto* ground = new CountingGround(form_);
+    ground->SetBounds(5, 5, 20, 20);
+    ground->SetParent(form_);
+    auto* panel = new TPanel(form_);
+    panel->SetBounds(0, 0, width, 20);
+    panel->SetParent(ground);
+    form_->Show();
+    ui::Frame(*form_);
+    EXPECT_EQ(ground->painted > 0, width < 20) << width;
+    delete ground;
+  }
+}
+
+constexpr std::uint32_t kOpaque = 0xFFFF0000u, kHalf = 0x80FF0000u;
+constexpr TRect kAll{0, 0, 20, 20};
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpaqueCoverTest,
+    ::testing::Values(
+        CoverCase{"Stretched", true, false, true, kOpaque, 4, kAll, false, kRed},
+        CoverCase{"LargerPicture", false, false, true, kOpaque, 30, kAll, false, kRed},
+        CoverCase{"SmallerPicture", false, false, true, kOpaque, 10, kAll, true, kRed},
+        CoverCase{"KeyColour", true, true, true, kOpaque, 4, kAll, true, kWhite},
+        CoverCase{"Alpha", true, false, true, kHalf, 4, kAll, true, MakeRgb(255, 127, 127)},
+        CoverCase{"Hidden", true, false, false, kOpaque, 4, kAll, true, kWhite},
+        CoverCase{"Narrower", true, false, true, kOpaque, 4, {0, 0, 19, 20}, true, kRed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Without access keys a label shows "&" as it is: as "&&" shows with them.
 TEST_F(PaintTest, ALabelWithoutAccessKeysShowsItsAmpersands) {
   form_->SetBounds(0, 0, 120, 20);

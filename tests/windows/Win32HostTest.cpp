@@ -31,6 +31,7 @@ class Recorder : public backend::WindowEvents {
   void HostPaint(backend::Painter& painter, const Rect& dirty) override {
     painted.push_back(dirty);
     painter.FillRect({-1000, -1000, 5000, 5000}, paintColor);  // the painter keeps to dirty
+    if (onPaint) onPaint();
   }
   void HostMouseMove(int x, int y, unsigned) override { events.push_back({"move", x, y}); }
   void HostMouseButton(backend::MouseButton button, bool down, int x, int y, unsigned) override {
@@ -47,7 +48,7 @@ class Recorder : public backend::WindowEvents {
   std::vector<Event> events;
   std::vector<Rect> painted;
   backend::Rgb paintColor = 0xFF0000;
-  std::function<void()> onButton;
+  std::function<void()> onButton, onPaint;
 };
 
 class Win32HostTest : public testing::Test {
@@ -166,10 +167,8 @@ TEST_F(Win32HostTest, ASizeTheUserMakesIsNews) {
 TEST_F(Win32HostTest, APaintCoversWhatWasInvalidatedAndShowsIt) {
   const auto host = Make();
   host->SetClientBounds({0, 0, 60, 40});
-  host->Show(false);
   recorder_.paintColor = 0x0000FF;
-  host->Invalidate({0, 0, 60, 40});
-  host->Update();
+  host->Show(false);
   recorder_.painted.clear();
   recorder_.paintColor = 0xFF0000;
   host->Invalidate({10, 5, 20, 15});
@@ -180,6 +179,30 @@ TEST_F(Win32HostTest, APaintCoversWhatWasInvalidatedAndShowsIt) {
     for (int x = 0; x < shown.width; ++x)
       ASSERT_EQ(shown.At(x, y), (Rect{10, 5, 20, 15}.Contains(x, y) ? 0xFF0000u : 0x0000FFu))
           << x << "," << y;
+}
+
+TEST_F(Win32HostTest, AWindowAppearsWithAWholeFramePaintedWhileItWasHidden) {
+  const auto host = Make();
+  host->SetClientBounds({0, 0, 160, 40});
+  const backend::Size size = host->ClientSize();
+  std::vector<bool> visibleWhenPainted;
+  recorder_.onPaint = [&] { visibleWhenPainted.push_back(IsWindowVisible(host->Window())); };
+  recorder_.paintColor = 0x00FF00;
+  host->Show(false);
+  EXPECT_EQ(recorder_.painted, std::vector<Rect>{(Rect{0, 0, size.cx, size.cy})});
+  EXPECT_EQ(visibleWhenPainted, std::vector<bool>{false});
+  const backend::Pixels shown = Shown(*host);  // no message handled: shown by Show itself
+  for (int y = 0; y < shown.height; ++y)
+    for (int x = 0; x < shown.width; ++x) ASSERT_EQ(shown.At(x, y), 0x00FF00u) << x << "," << y;
+}
+
+// Shown maximised from other bounds: the frame painted ahead has the wrong size and is not shown.
+TEST_F(Win32HostTest, AFrameAheadOfAnotherSizeIsPaintedAgainAtTheShownSize) {
+  const auto host = Make();
+  host->SetClientBounds({40, 69, 816, 588});
+  host->Show(true);
+  const backend::Size size = backend_.MaximizedClientSize({});
+  EXPECT_EQ(recorder_.painted, (std::vector<Rect>{{0, 0, 776, 519}, {0, 0, size.cx, size.cy}}));
 }
 
 TEST_F(Win32HostTest, DirectDrawingShowsTheTouchedArea) {

@@ -73,6 +73,8 @@ class WindowHost {
   virtual Size ClientSize() const = 0;
   // Where the window goes when the user restores it after it was shown maximised.
   virtual void SetRestoreBounds(const Rect& screenClientRect) { (void)screenClientRect; }
+  // Shows the window with its whole client area to be painted; a host may paint it before the
+  // window appears.
   virtual void Show(bool maximized) = 0;
   virtual void Hide() = 0;
   // Input to this window is ignored while it is disabled (another window is modal).

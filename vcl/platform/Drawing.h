@@ -10,7 +10,7 @@
 
 namespace backend {
 
-std::shared_ptr<NativeImage> CreateNativeImage(const Pixels& pixels);
+std::shared_ptr<NativeImage> CreateNativeImage(Pixels pixels);
 // Width and height of a single line of text, as DrawText would cover it.
 Size MeasureText(std::string_view utf8, const FontSpec& font);
 // Installed font families, sorted, without duplicates.

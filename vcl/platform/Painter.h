@@ -25,6 +25,9 @@ class NativeImage {
   virtual ~NativeImage() = default;
   virtual int Width() const = 0;
   virtual int Height() const = 0;
+  // Every pixel fully opaque: the picture read back is then exactly the one given.
+  virtual bool Opaque() const = 0;
+  virtual Pixels Read() const = 0;
 };
 
 class Painter {

@@ -4,9 +4,13 @@
 
 namespace backend::posix {
 
-CairoImage::CairoImage(const Pixels& pixels) : original_(SurfaceFromPixels(pixels)) {}
+CairoImage::CairoImage(Pixels&& pixels) : original_(SurfaceTakingPixels(std::move(pixels))) {}
 
-cairo_surface_t* CairoImage::Masked(Rgb color) const {
+Pixels CairoImage::Read() const {
+  return Opaque() ? PixelsFromOpaqueSurface(original_.get()) : PixelsFromSurface(original_.get());
+}
+
+cairo_surface_t* CairoImage::MaskedAtNaturalSize(Rgb color) const {
   auto found = masked_.find(color);
   if (found != masked_.end()) return found->second.get();
   const int width = Width(), height = Height();
@@ -27,23 +31,19 @@ cairo_surface_t* CairoImage::Masked(Rgb color) const {
   return masked_.emplace(color, std::move(copy)).first->second.get();
 }
 
-cairo_surface_t* CairoImage::Prepared(Size size, std::optional<Rgb> transparent) const {
-  cairo_surface_t* source = transparent ? Masked(*transparent) : original_.get();
+cairo_surface_t* CairoImage::Masked(Size size, Rgb transparent) const {
+  cairo_surface_t* source = MaskedAtNaturalSize(transparent);
   if (size == Size{Width(), Height()}) return source;
   if (stretched_.surface && stretched_.size == size && stretched_.transparent == transparent)
     return stretched_.surface.get();
-
-  // An opaque picture stays opaque when scaled: its copy is drawn as cheaply as the original.
-  SurfacePtr scaled(
-      cairo_image_surface_create(cairo_image_surface_get_format(source), size.cx, size.cy));
+  SurfacePtr scaled(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.cx, size.cy));
   ContextPtr cr(cairo_create(scaled.get()));
   cairo_scale(cr.get(), static_cast<double>(size.cx) / Width(),
               static_cast<double>(size.cy) / Height());
   cairo_set_source_surface(cr.get(), source, 0, 0);
-  cairo_pattern_t* pattern = cairo_get_source(cr.get());
   // Masked pictures keep hard edges, as the system's own transparent stretch does.
-  cairo_pattern_set_filter(pattern, transparent ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
-  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_extend(cairo_get_source(cr.get()), CAIRO_EXTEND_PAD);
   cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
   cairo_paint(cr.get());
   cr.reset();
@@ -56,8 +56,8 @@ cairo_surface_t* CairoImage::Prepared(Size size, std::optional<Rgb> transparent)
 
 namespace backend {
 
-std::shared_ptr<NativeImage> CreateNativeImage(const Pixels& pixels) {
-  return std::make_shared<posix::CairoImage>(pixels);
+std::shared_ptr<NativeImage> CreateNativeImage(Pixels pixels) {
+  return std::make_shared<posix::CairoImage>(std::move(pixels));
 }
 
 }  // namespace backend

@@ -1,5 +1,5 @@
 #pragma once
-// The native form of a picture on this platform: a premultiplied cairo surface, with the
+// The native form of a picture on this platform: a premultiplied cairo surface, with the masked
 // variants drawing asks for kept so that repeated frames reuse them.
 #include <optional>
 #include <unordered_map>
@@ -11,23 +11,30 @@ namespace backend::posix {
 
 class CairoImage : public NativeImage {
  public:
-  explicit CairoImage(const Pixels& pixels);
+  explicit CairoImage(Pixels&& pixels);
   // Takes a surface already in the form drawing wants.
   explicit CairoImage(SurfacePtr surface) : original_(std::move(surface)) {}
   int Width() const override { return cairo_image_surface_get_width(original_.get()); }
   int Height() const override { return cairo_image_surface_get_height(original_.get()); }
-  // The picture at size, without the pixels of the transparent colour. Owned by the image; the
-  // stretched one stays valid until a different size or colour is asked for.
-  cairo_surface_t* Prepared(Size size, std::optional<Rgb> transparent) const;
+  bool Opaque() const override {
+    return cairo_image_surface_get_format(original_.get()) == CAIRO_FORMAT_RGB24;
+  }
+  Pixels Read() const override;
+  // Drawn scaled to size by the painter itself: a stretched copy would hold a screenful of
+  // memory for a background that is drawn once.
+  cairo_surface_t* Original() const { return original_.get(); }
+  // The picture at size without the pixels of the transparent colour. Owned by the image; it
+  // stays valid until a different size or colour is asked for.
+  cairo_surface_t* Masked(Size size, Rgb transparent) const;
 
  private:
-  cairo_surface_t* Masked(Rgb color) const;
+  cairo_surface_t* MaskedAtNaturalSize(Rgb color) const;
 
   SurfacePtr original_;
   mutable std::unordered_map<Rgb, SurfacePtr> masked_;
   struct Stretched {
     Size size;
-    std::optional<Rgb> transparent;
+    Rgb transparent = 0;
     SurfacePtr surface;
   };
   mutable Stretched stretched_;

@@ -64,9 +64,22 @@ void CairoPainter::DrawImage(const NativeImage& image, const Rect& dst,
   ApplyClip();
   // Every NativeImage of this platform is a CairoImage: CreateNativeImage makes no other kind.
   const auto& picture = static_cast<const CairoImage&>(image);
-  cairo_surface_t* prepared = picture.Prepared({dst.Width(), dst.Height()}, transparent);
-  cairo_set_source_surface(cr_, prepared, dst.left, dst.top);
-  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+  if (transparent) {
+    cairo_set_source_surface(cr_, picture.Masked({dst.Width(), dst.Height()}, *transparent),
+                             dst.left, dst.top);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+  } else {
+    cairo_set_source_surface(cr_, picture.Original(), 0, 0);
+    cairo_pattern_t* pattern = cairo_get_source(cr_);
+    cairo_matrix_t toPicture;
+    cairo_matrix_init_scale(&toPicture, static_cast<double>(picture.Width()) / dst.Width(),
+                            static_cast<double>(picture.Height()) / dst.Height());
+    cairo_matrix_translate(&toPicture, -dst.left, -dst.top);
+    cairo_pattern_set_matrix(pattern, &toPicture);
+    const bool natural = dst.Width() == picture.Width() && dst.Height() == picture.Height();
+    cairo_pattern_set_filter(pattern, natural ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  }
   AddRectangle(cr_, dst);
   cairo_fill(cr_);
 }

@@ -16,13 +16,17 @@ std::uint32_t Premultiply(std::uint32_t argb) {
          channel(argb & 0xFF);
 }
 
+bool AllOpaque(const Pixels& pixels) {
+  return std::all_of(pixels.argb.begin(), pixels.argb.end(),
+                     [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
+}
+
 }  // namespace
 
 SurfacePtr SurfaceFromPixels(const Pixels& pixels) {
   const int width = pixels.Empty() ? 0 : pixels.width;
   const int height = pixels.Empty() ? 0 : pixels.height;
-  const bool opaque = std::all_of(pixels.argb.begin(), pixels.argb.end(),
-                                  [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
+  const bool opaque = AllOpaque(pixels);
   SurfacePtr surface(
       cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, width, height));
   unsigned char* data = cairo_image_surface_get_data(surface.get());
@@ -32,6 +36,26 @@ SurfacePtr SurfaceFromPixels(const Pixels& pixels) {
     for (int x = 0; x < width; ++x) row[x] = Premultiply(pixels.At(x, y));
   }
   cairo_surface_mark_dirty(surface.get());
+  return surface;
+}
+
+SurfacePtr SurfaceTakingPixels(Pixels&& pixels) {
+  const cairo_format_t format = AllOpaque(pixels) ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
+  if (pixels.Empty() || cairo_format_stride_for_width(format, pixels.width) != pixels.width * 4)
+    return SurfaceFromPixels(pixels);
+  auto words = std::make_unique<std::vector<std::uint32_t>>(std::move(pixels.argb));
+  if (format == CAIRO_FORMAT_ARGB32)
+    std::transform(words->begin(), words->end(), words->begin(), Premultiply);
+  SurfacePtr surface(
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words->data()), format,
+                                          pixels.width, pixels.height, pixels.width * 4));
+  static cairo_user_data_key_t owned;
+  if (cairo_surface_set_user_data(surface.get(), &owned, words.get(), [](void* data) {
+        delete static_cast<std::vector<std::uint32_t>*>(data);
+      }) == CAIRO_STATUS_SUCCESS)
+    words.release();
+  else
+    surface.reset(cairo_image_surface_create(format, 0, 0));  // out of memory: drawn as nothing
   return surface;
 }
 

@@ -21,6 +21,10 @@ using ContextPtr = std::unique_ptr<cairo_t, ContextDeleter>;
 // that drawing it is a copy rather than a blend. Either way each word holds 0xAARRGGBB.
 SurfacePtr SurfaceFromPixels(const Pixels& pixels);
 
+// The same, made in the picture's own memory, which the surface then owns: no second copy of
+// a large picture.
+SurfacePtr SurfaceTakingPixels(Pixels&& pixels);
+
 // An ARGB32 surface read back with straight alpha.
 Pixels PixelsFromSurface(cairo_surface_t* surface);
 

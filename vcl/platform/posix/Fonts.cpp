@@ -4,6 +4,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <future>
 #include <unordered_map>
 
 namespace backend::posix {
@@ -36,9 +37,9 @@ FcConfig* LoadConfiguration() {
   return config;
 }
 
-PangoContext* CreateTextContext() {
+PangoContext* CreateTextContext(FcConfig* config) {
   PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), FontConfiguration());
+  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
   PangoContext* context = pango_font_map_create_context(map);
   g_object_unref(map);
   cairo_font_options_t* options = cairo_font_options_create();
@@ -48,6 +49,32 @@ PangoContext* CreateTextContext() {
   pango_cairo_context_set_font_options(context, options);
   cairo_font_options_destroy(options);
   return context;
+}
+
+struct TextSetUp {
+  FcConfig* config;
+  PangoContext* context;
+};
+
+// The font set-up is the longest step before a first frame with text: it runs on a thread of its
+// own from the program's start, alongside the window and pictures, and is waited for only when
+// text is first measured or drawn. Nothing else touches it meanwhile.
+const std::shared_future<TextSetUp>& SetUpInBackground() {
+  static const std::shared_future<TextSetUp> setUp = std::async(std::launch::async, [] {
+    FcConfig* config = LoadConfiguration();
+    PangoContext* context = CreateTextContext(config);
+    // The programs' own font, loaded and shaped once.
+    PangoLayout* layout = pango_layout_new(context);
+    PangoFontDescription* font = pango_font_description_from_string("MS Sans Serif");
+    pango_font_description_set_absolute_size(font, -FontSpec{}.height * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, "Logiciels", -1);
+    pango_layout_get_pixel_extents(layout, nullptr, nullptr);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    return TextSetUp{config, context};
+  });
+  return setUp;
 }
 
 int LineHeight(PangoFontDescription* description) {
@@ -99,14 +126,16 @@ PangoFontDescription* CreateDescription(const FontSpec& font) {
 
 }  // namespace
 
+void StartTextSetUp() {
+  SetUpInBackground();
+}
+
 FcConfig* FontConfiguration() {
-  static FcConfig* const config = LoadConfiguration();
-  return config;
+  return SetUpInBackground().get().config;
 }
 
 PangoContext* TextContext() {
-  static PangoContext* const context = CreateTextContext();
-  return context;
+  return SetUpInBackground().get().context;
 }
 
 const PangoFontDescription* FontDescription(const FontSpec& font) {

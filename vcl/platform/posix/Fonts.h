@@ -20,6 +20,8 @@ struct FontSpecHash {
   }
 };
 
+// Begins loading what FontConfiguration and TextContext give, on another thread.
+void StartTextSetUp();
 FcConfig* FontConfiguration();
 // Every layout is made in this context: grayscale antialiasing and metrics hinted to whole
 // pixels, as on the system the programs come from.

@@ -78,6 +78,10 @@ std::string ResolvePath(const std::string& path) {
   } else if (!rest.empty() && rest.front() == '/') {
     resolved = "/";
   }
+  // The usual case, a path whose every name has its exact case, takes one look.
+  const std::string whole = resolved == "/" ? rest : Join(resolved, rest);
+  if (!rest.empty() && rest.back() != '/' && whole.find("//") == std::string::npos && Exists(whole))
+    return whole;
   bool found = true;  // once a component is missing, nothing below it can be found
   std::size_t pos = 0;
   while (pos <= rest.size()) {

@@ -14,21 +14,30 @@ namespace {
 // a catalogue is read with a look-up per key of every section.
 const ProfileReader& Open(const std::string& path) {
   struct Cached {
-    std::string path;
+    std::string path, resolved;
     struct stat st {};
     std::unique_ptr<ProfileReader> reader;
   };
   static Cached cached;
+  auto unchanged = [](const struct stat& st) {
+    return cached.st.st_size == st.st_size && cached.st.st_ino == st.st_ino &&
+           cached.st.st_mtim.tv_sec == st.st_mtim.tv_sec &&
+           cached.st.st_mtim.tv_nsec == st.st_mtim.tv_nsec;
+  };
   struct stat st {};
-  const bool exists = stat(posix::ResolvePath(path).c_str(), &st) == 0;
-  const bool same = cached.reader && exists && cached.path == path &&
-                    cached.st.st_size == st.st_size && cached.st.st_ino == st.st_ino &&
-                    cached.st.st_mtim.tv_sec == st.st_mtim.tv_sec &&
-                    cached.st.st_mtim.tv_nsec == st.st_mtim.tv_nsec;
-  if (!same) {
+  // The file found for this name last time is looked at once, not found again component by
+  // component: that takes several looks at the disk per key.
+  if (cached.reader && !cached.path.empty() && cached.path == path &&
+      stat(cached.resolved.c_str(), &st) == 0 && unchanged(st))
+    return *cached.reader;
+  const std::string resolved = posix::ResolvePath(path);
+  const bool exists = stat(resolved.c_str(), &st) == 0;
+  if (!(cached.reader && exists && cached.path == path && cached.resolved == resolved &&
+        unchanged(st))) {
     cached.reader = std::make_unique<ProfileReader>(
         LoadFileBytes(path, ProfileReader::kMaxFileBytes).value_or(""));
     cached.path = exists ? path : std::string();
+    cached.resolved = resolved;
     cached.st = st;
   }
   return *cached.reader;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../MainThread.h"
+#include "Fonts.h"
 #include "SdlHost.h"
 #include "SdlInput.h"
 
@@ -156,6 +157,8 @@ void SdlBackend::WaitMessage() {
 namespace backend {
 
 std::unique_ptr<Backend> CreateNativeBackend() {
+  // The fonts load alongside the display's start and the first pictures.
+  posix::StartTextSetUp();
   return std::make_unique<posix::SdlBackend>();
 }
 

@@ -83,6 +83,9 @@ void SdlHost::SetClientBounds(const Rect& screenRect) {
 
 void SdlHost::Show(bool maximized) {
   const std::optional<WindowFrames>& frames = backend_.Frames(style_);
+  // Unless a window manager is yet to choose the size, the first frame is painted while the
+  // window is hidden and shown as soon as it is mapped: never an empty window on screen.
+  bool sizeKnown = true;
   if (maximized && !frames) {
     // Without a window manager a maximise request does nothing: the work area is taken by hand.
     SetClientBounds(backend_.WorkArea());
@@ -94,13 +97,21 @@ void SdlHost::Show(bool maximized) {
       PlaceClient(restore_->left, restore_->top);
     }
     SDL_MaximizeWindow(window_);
+    sizeKnown = false;
+  }
+  InvalidateAll();
+  std::optional<Target> frame;
+  std::vector<Rect> painted;
+  if (sizeKnown) {
+    frame = OpenTarget();
+    painted = PaintDirty(*frame);
   }
   SDL_ShowWindow(window_);
   mapped_ = true;
   SDL_RaiseWindow(window_);
   visible_ = true;
   backend_.Shown(*this);
-  InvalidateAll();
+  if (frame) Present(*frame, painted);
 }
 
 void SdlHost::Hide() {
@@ -148,15 +159,19 @@ void SdlHost::Present(const Target& target, const std::vector<Rect>& rects) {
     SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
 }
 
-void SdlHost::Update() {
-  if (!NeedsPaint()) return;
+std::vector<Rect> SdlHost::PaintDirty(const Target& target) {
   const std::vector<Rect> rects = dirty_.Take();
-  Target target = OpenTarget();
   for (const Rect& r : rects) {
     CairoPainter painter(target.cr.get(), r);
     events_.HostPaint(painter, r);
   }
-  Present(target, rects);
+  return rects;
+}
+
+void SdlHost::Update() {
+  if (!NeedsPaint()) return;
+  Target target = OpenTarget();
+  Present(target, PaintDirty(target));
 }
 
 Painter& SdlHost::BeginDirect() {

@@ -49,6 +49,8 @@ class SdlHost : public WindowHost {
     ContextPtr cr;
   };
   Target OpenTarget();
+  // Paints what is invalid into the target, and says where.
+  std::vector<Rect> PaintDirty(const Target& target);
   void Present(const Target& target, const std::vector<Rect>& rects);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void InvalidateAll() { Invalidate({0, 0, size_.cx, size_.cy}); }

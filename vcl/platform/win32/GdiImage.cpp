@@ -1,5 +1,7 @@
 #include "GdiImage.h"
 
+#include <algorithm>
+
 #include "../Drawing.h"
 
 namespace backend::win32 {
@@ -20,6 +22,11 @@ int Nearest(int to, int toSize, int fromSize) {
 }
 
 }  // namespace
+
+GdiImage::GdiImage(Pixels&& pixels)
+    : pixels_(std::move(pixels)),
+      opaque_(std::all_of(pixels_.argb.begin(), pixels_.argb.end(),
+                          [](std::uint32_t argb) { return argb >> 24 == 255; })) {}
 
 const GdiImage::Prepared& GdiImage::PreparedFor(Size size, std::optional<Rgb> transparent) const {
   if (prepared_.dib && prepared_.size == size && prepared_.transparent == transparent)
@@ -57,8 +64,8 @@ void GdiImage::Draw(HDC dc, const Rect& dst, std::optional<Rgb> transparent) con
 
 namespace backend {
 
-std::shared_ptr<NativeImage> CreateNativeImage(const Pixels& pixels) {
-  return std::make_shared<win32::GdiImage>(pixels);
+std::shared_ptr<NativeImage> CreateNativeImage(Pixels pixels) {
+  return std::make_shared<win32::GdiImage>(std::move(pixels));
 }
 
 }  // namespace backend

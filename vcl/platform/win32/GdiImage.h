@@ -12,9 +12,11 @@ namespace backend::win32 {
 
 class GdiImage : public NativeImage {
  public:
-  explicit GdiImage(const Pixels& pixels) : pixels_(pixels) {}
+  explicit GdiImage(Pixels&& pixels);
   int Width() const override { return pixels_.Empty() ? 0 : pixels_.width; }
   int Height() const override { return pixels_.Empty() ? 0 : pixels_.height; }
+  bool Opaque() const override { return opaque_; }
+  Pixels Read() const override { return pixels_; }
   void Draw(HDC dc, const Rect& dst, std::optional<Rgb> transparent) const;
 
  private:
@@ -27,6 +29,7 @@ class GdiImage : public NativeImage {
   const Prepared& PreparedFor(Size size, std::optional<Rgb> transparent) const;
 
   Pixels pixels_;  // straight alpha
+  bool opaque_;
   mutable Prepared prepared_;
 };
 

@@ -56,7 +56,7 @@ std::shared_ptr<NativeImage> GdiPainter::Snapshot(const Rect& r) {
     const std::uint32_t* row = copy.Row(y);
     for (int x = 0; x < r.Width(); ++x) pixels.At(x, y) = row[x] | 0xFF000000u;
   }
-  return std::make_shared<GdiImage>(pixels);
+  return std::make_shared<GdiImage>(std::move(pixels));
 }
 
 }  // namespace backend::win32

@@ -70,8 +70,8 @@ Win32Host::Win32Host(WindowEvents& events, const WindowStyle& style)
     : events_(events), style_(WindowStyleOf(style)), cursor_(LoadCursorW(nullptr, IDC_ARROW)) {
   // A modal form stays above the form it was opened from, and out of the task bar.
   const HWND owner = style.owner ? static_cast<Win32Host*>(style.owner)->Window() : nullptr;
-  window_ = CreateWindowExW(0, FormWindowClass(), L"", style_, CW_USEDEFAULT, CW_USEDEFAULT,
-                            320, 240, owner, nullptr, GetModuleHandleW(nullptr), this);
+  window_ = CreateWindowExW(0, FormWindowClass(), L"", style_, CW_USEDEFAULT, CW_USEDEFAULT, 320,
+                            240, owner, nullptr, GetModuleHandleW(nullptr), this);
   if (!window_) throw std::runtime_error("Cannot create a window: " + ErrorText(GetLastError()));
   created_ = true;
 }
@@ -127,7 +127,11 @@ Size Win32Host::ClientSize() const {
 }
 
 void Win32Host::Show(bool maximized) {
+  // A maximised form was placed at its maximised size already, so the frame painted ahead has the
+  // size the window gets; where it has not, the resize invalidates that frame.
+  if (!IsWindowVisible(window_)) PaintAhead();
   ShowWindow(window_, maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  UpdateWindow(window_);  // the frame appears with the window, not later from the message loop
 }
 
 void Win32Host::Hide() {
@@ -142,6 +146,7 @@ void Win32Host::SetEnabled(bool enabled) {
 }
 
 void Win32Host::Invalidate(const Rect& r) {
+  frameAhead_.reset();
   const RECT area{r.left, r.top, r.right, r.bottom};
   InvalidateRect(window_, &area, FALSE);
 }
@@ -171,6 +176,15 @@ void Win32Host::EndDirect(const Rect& touched) {
   ReleaseDC(window_, dc);
 }
 
+// The whole frame, while the window is hidden: it appears finished, never empty first.
+void Win32Host::PaintAhead() {
+  const Size client = ClientSize();
+  const Rect all{0, 0, client.cx, client.cy};
+  GdiPainter painter(BackBuffer().Dc(), all);
+  events_.HostPaint(painter, all);
+  frameAhead_ = client;
+}
+
 void Win32Host::Paint() {
   const HRGN region = CreateRectRgn(0, 0, 0, 0);
   GetUpdateRgn(window_, region, FALSE);
@@ -179,10 +193,13 @@ void Win32Host::Paint() {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(window_, &paint);
   Dib& buffer = BackBuffer();
-  for (const Rect& r : rects) {
-    GdiPainter painter(buffer.Dc(), r);
-    events_.HostPaint(painter, r);
-  }
+  const bool ahead = frameAhead_ == ClientSize();
+  frameAhead_.reset();
+  if (!ahead)
+    for (const Rect& r : rects) {
+      GdiPainter painter(buffer.Dc(), r);
+      events_.HostPaint(painter, r);
+    }
   for (const Rect& r : rects)
     BitBlt(dc, r.left, r.top, r.Width(), r.Height(), buffer.Dc(), r.left, r.top, SRCCOPY);
   EndPaint(window_, &paint);

@@ -1,6 +1,6 @@
 #pragma once
 // A form's window: one Win32 window painted through a back buffer, so that a repaint of part of
-// it never shows half-drawn controls.
+// it never shows half-drawn controls, and that it appears with its first frame finished.
 
 #include <memory>
 #include <optional>
@@ -39,6 +39,7 @@ class Win32Host : public WindowHost {
 
  private:
   Dib& BackBuffer();
+  void PaintAhead();
   void Paint();
 
   WindowEvents& events_;
@@ -49,6 +50,9 @@ class Win32Host : public WindowHost {
   Size size_;  // the client size the form knows
   bool created_ = false, tracking_ = false;
   std::unique_ptr<Dib> backBuffer_;
+  // The client size of a whole frame in the back buffer that nothing has invalidated since it
+  // was painted: the next paint only shows it.
+  std::optional<Size> frameAhead_;
   std::optional<GdiPainter> directPainter_;
 };
 

@@ -1,0 +1,55 @@
+# shellcheck shell=bash
+# Shared by the start-up benchmarks (sourced): a private X server, and the medians and goal lines
+# they print. A figures file holds one run a line: wall ms to the first frame, processor ms by
+# then, peak resident kB.
+
+# Starts a private Xvfb of the given size (WxH, no window manager), its files in dir; exports
+# DISPLAY and sets xvfb_pid.
+start_xvfb() {
+  local size=$1 dir=$2
+  rm -f "$dir/display"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$dir/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$dir/display" ] || { echo "Xvfb did not start" >&2; cat "$dir/xvfb.log" >&2; exit 1; }
+  DISPLAY=:$(head -1 "$dir/display")
+  export DISPLAY
+}
+
+stop_xvfb() {
+  [ -n "${xvfb_pid:-}" ] || return 0
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=
+}
+
+# Appends a first_frame_probe result to a figures file.
+record_run() {
+  sed -E 's/first_frame_ms=([0-9.]+) cpu_ms=([0-9]+) vmhwm_kb=([0-9]+)/\1 \2 \3/' >>"$1"
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+# The median of one column (1, 2 or 3) of a figures file.
+column_median() { cut -d' ' -f"$2" "$1" | median; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+verdict() { awk -v r="$1" -v g="$2" 'BEGIN {print (r <= g) ? "met" : "MISSED"}'; }
+
+# One goal line: the ratio of the medians of a column in two figures files, against its limit.
+goal() {
+  local label=$1 column=$2 a=$3 b=$4 limit=$5
+  goal_line "$label" "$(ratio "$(column_median "$a" "$column")" "$(column_median "$b" "$column")")" \
+    "$limit"
+}
+# A goal line for a ratio worked out by the caller.
+goal_line() { printf '  %-46s %5s (goal <= %s: %s)\n' "$1" "$2" "$3" "$(verdict "$2" "$3")"; }
+
+# The table line of one program: its medians, memory in MB.
+figures_line() {
+  local label=$1 file=$2
+  printf '  %-28s %14s %10s %10s\n' "$label" "$(column_median "$file" 1)" \
+    "$(column_median "$file" 2)" "$(column_median "$file" 3 | awk '{printf "%.1f", $1 / 1024}')"
+}
+figures_header() { printf '  %-28s %14s %10s %10s\n' "" "first frame ms" "CPU ms" "peak MB"; }

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Start-up benchmark of Install.exe under wine against the Win32 floor program
+# (bench/floor_win32.cpp: the same maximised window showing the same background through the
+# system's picture loader), on private Xvfb screens of 1024 x 768 and 1920 x 1080: time from exec
+# to the first complete frame, processor time by then and peak resident memory, read by
+# bench/first_frame_probe. Both programs run in one throwaway wine prefix, in wine's desktop of
+# the screen's size, in a session (wineserver -p, services, desktop) started once per screen, so
+# that wine's own start-up costs both alike. Runs are interleaved; medians are printed.
+# Usage: scripts/bench-wine.sh [runs]   (default 11). Builds go to stderr, figures to stdout.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-11}
+# shellcheck source=scripts/bench-common.sh
+source "$root/scripts/bench-common.sh"
+
+(
+  cd "$root"
+  scripts/deps.sh all
+  cmake --preset bench && cmake --build build/bench -j2 --target first_frame_probe
+  cmake --preset win64 && cmake --build build/win64 -j2 --target medium floor_win32
+) >&2
+probe=$root/build/bench/bench/first_frame_probe
+floor=$root/build/win64/bench/floor_win32.exe
+medium=$root/build/win64/medium
+wine=$(command -v wine)
+
+work=$(mktemp -d /tmp/bench-wine.XXXXXX)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all
+# No offer to install wine's .NET and HTML engines: nothing here uses them.
+export WINEDLLOVERRIDES="mscoree=;mshtml="
+unset DISPLAY
+stop_session() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+}
+
+cleanup() {
+  stop_session
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+{
+  wineboot --init
+  # Wine's own fonts (MS Sans Serif, Tahoma, ...) are found in the prefix only.
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+  # Windows' frames, drawn by wine as Windows draws them, in a desktop of the screen's size.
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
+  stop_session
+} >&2
+
+# A session for one screen: its services and desktop run from here on, so neither program pays
+# for them.
+start_session() {
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$1" /f >/dev/null 2>&1
+  stop_session
+  wineserver -p
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+# Points on the four buttons, which the launcher paints last, from its proportional layout below
+# wine's 19-pixel caption: the Logiciels disc, the Catalogue and Orvex-PCI cards (125-pixel
+# buttons, glyph at the bottom), the face of Quitter (173 pixels wide).
+button_points() {
+  awk -v w="$1" -v h="$2" 'BEGIN {
+    top = 19; ch = h - top; side = int(w * 0.1 + 0.5); row = top + int(ch / 5) + 79
+    printf "%d,%d ", int((w - 125) / 2) + 40, top + int(ch / 10) + 79
+    printf "%d,%d %d,%d ", side + 62, row, w - side - 125 + 62, row
+    printf "%d,%d\n", int((w - 173) / 2) + 20, top + int(ch * 0.9 + 0.5) + 12
+  }'
+}
+
+# The probe writes to a file, never a pipe: a wine process started on the way could hold a pipe
+# open after the probe has ended.
+probe() { (cd "$medium" && "$probe" "$@") >"$work/probe.out"; }
+
+bench_screen() {
+  local size=$1 points launcher_ref floor_ref i
+  start_xvfb "$size" "$work"
+  start_session "$size"
+  read -r -a points <<<"$(button_points "${size%x*}" "${size#*x}")"
+  # The colours of each program's settled screen, read once (which also loads both from disk).
+  probe --settle 5000 "${points[@]}" -- "$wine" "$medium/Install.exe"
+  read -r -a launcher_ref <"$work/probe.out"
+  probe --settle 5000 "${points[@]}" -- "$wine" "$floor"
+  read -r -a floor_ref <"$work/probe.out"
+  for i in "${!points[@]}"; do
+    if [ "${launcher_ref[$i]#*=}" = "${floor_ref[$i]#*=}" ]; then
+      echo "bench-wine: ${points[$i]} shows the same colour in the launcher and the floor" >&2
+      exit 1
+    fi
+  done
+
+  local floor_runs=$work/$size-floor.txt launcher_runs=$work/$size-launcher.txt
+  for ((run = 1; run <= runs; run++)); do
+    probe --settle 500 "${floor_ref[@]}" -- "$wine" "$floor"
+    record_run "$floor_runs" <"$work/probe.out"
+    probe --settle 500 "${launcher_ref[@]}" -- "$wine" "$medium/Install.exe"
+    record_run "$launcher_runs" <"$work/probe.out"
+  done
+  stop_session
+  stop_xvfb
+
+  echo "Start-up under wine, Xvfb $size (wine's desktop), medians of $runs runs:"
+  figures_header
+  figures_line "Win32 floor (GDI + OLE)" "$floor_runs"
+  figures_line "Install.exe (wine)" "$launcher_runs"
+  goal "Install.exe (wine) / Win32 floor (wall)" 1 "$launcher_runs" "$floor_runs" 1.3
+  goal "Install.exe (wine) / Win32 floor (CPU)" 2 "$launcher_runs" "$floor_runs" 1.3
+  goal "Install.exe (wine) / Win32 floor (peak memory)" 3 "$launcher_runs" "$floor_runs" 1.4
+}
+
+bench_screen 1024x768
+echo
+bench_screen 1920x1080
