@@ -170,6 +170,14 @@ TEST(Snapshot, KeepsTheAreaAsItWasAndDrawsItBackOpaque) {
   EXPECT_EQ(surface->Read(), expected);
 }
 
+// Off the surface there is nothing to keep: a face of it would show black.
+TEST(Snapshot, RefusesAnAreaNotAllOnTheSurface) {
+  auto surface = Canvas(9, 8, kWhite);
+  EXPECT_FALSE(surface->GetPainter().Snapshot({5, 4, 10, 8}));
+  EXPECT_FALSE(surface->GetPainter().Snapshot({-1, 0, 3, 3}));
+  EXPECT_TRUE(surface->GetPainter().Snapshot({0, 0, 9, 8}));
+}
+
 TEST(SavePng, WritesAFileAndFailsOnABadPath) {
   const std::string path = testing::TempDir() + "drawing_save.png";
   EXPECT_TRUE(backend::SavePng(Gradient(3, 2), path));

@@ -41,7 +41,8 @@ class Painter {
   // The picture scaled to dst; pixels of the transparent colour are left out.
   virtual void DrawImage(const NativeImage& image, const Rect& dst,
                          std::optional<Rgb> transparent = std::nullopt) = 0;
-  // An opaque picture of r as the surface shows it now; null where the surface cannot be read.
+  // An opaque picture of r as the surface shows it now; null where the surface cannot be read or
+  // r is not all on it.
   virtual std::shared_ptr<NativeImage> Snapshot(const Rect& r) {
     (void)r;
     return nullptr;

@@ -87,6 +87,10 @@ void CairoPainter::DrawImage(const NativeImage& image, const Rect& dst,
 std::shared_ptr<NativeImage> CairoPainter::Snapshot(const Rect& r) {
   cairo_surface_t* target = cairo_get_target(cr_);
   if (r.Empty() || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
+  // A control laid out for a size the window has not taken yet lies partly off its surface.
+  const Rect whole{0, 0, cairo_image_surface_get_width(target),
+                   cairo_image_surface_get_height(target)};
+  if (r.Intersect(whole) != r) return nullptr;
   SurfacePtr copy(cairo_image_surface_create(CAIRO_FORMAT_RGB24, r.Width(), r.Height()));
   ContextPtr cr(cairo_create(copy.get()));
   cairo_set_source_surface(cr.get(), target, -r.left, -r.top);

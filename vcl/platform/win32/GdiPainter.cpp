@@ -48,6 +48,12 @@ void GdiPainter::DrawImage(const NativeImage& image, const Rect& dst,
 
 std::shared_ptr<NativeImage> GdiPainter::Snapshot(const Rect& r) {
   if (r.Empty()) return nullptr;
+  // A control laid out for a size the window has not taken yet lies partly off its surface.
+  BITMAP surface{};
+  const auto bitmap = static_cast<HBITMAP>(GetCurrentObject(dc_, OBJ_BITMAP));
+  if (!GetObjectW(bitmap, sizeof surface, &surface) ||
+      Rect{0, 0, surface.bmWidth, surface.bmHeight}.Intersect(r) != r)
+    return nullptr;
   const Dib copy(r.Width(), r.Height());
   BitBlt(copy.Dc(), 0, 0, r.Width(), r.Height(), dc_, r.left, r.top, SRCCOPY);
   // GDI leaves the alpha bytes alone: the picture is opaque whatever they hold.
