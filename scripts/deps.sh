@@ -6,7 +6,8 @@ set -euo pipefail
 
 linux=(cmake g++ make pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev fonts-liberation
-  fonts-dejavu-core xvfb xauth xdotool x11-utils imagemagick xdg-utils openbox xorriso)
+  fonts-dejavu-core xvfb xauth xdotool x11-utils imagemagick xdg-utils openbox xorriso
+  mmdebstrap debian-archive-keyring)
 windows=(mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 fonts-wine googletest
   xvfb xdotool imagemagick)
 

@@ -11,6 +11,7 @@ void CheckLauncherPresent(const std::filesystem::path& root, Findings& out) {
 Findings VerifyMedium(const std::filesystem::path& root) {
   Findings findings;
   CheckLauncherPresent(root, findings);
+  CheckLinuxLauncher(root, findings);
   CheckCatalogue(root, findings);
   CheckRowsOnScreen(root, findings);
   return findings;
