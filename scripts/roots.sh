@@ -7,6 +7,8 @@
 # in_root <folder> <command> [args...]
 #   Runs the command inside the root, in a mount namespace of its own, with /proc, /dev, /tmp
 #   (the host's, for the X server's socket) and the source tree at /src.
+# root_command <folder> <command> [args...]
+#   The same command line, left in the array root_command.
 
 roots_source=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -38,12 +40,15 @@ make_root() {
   echo "$stamp" >"$root.stamp"
 }
 
-in_root() {
+# Sets root_command to the command line that runs "$@" inside the root, for a caller that must
+# exec it (so that a signal to the caller reaches the program).
+root_command() {
   local root=$1
   shift
   mkdir -p "$root/src"
   # The mounts vanish with the namespace; the root itself keeps nothing of the host.
-  unshare --mount --fork bash -c '
+  # shellcheck disable=SC2016  # expanded by the inner shell
+  root_command=(unshare --mount --fork --kill-child bash -c '
     set -e
     root=$1 source=$2
     shift 2
@@ -56,5 +61,10 @@ in_root() {
     exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
       PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin ${DISPLAY:+DISPLAY=$DISPLAY} \
       ${XAUTHORITY:+XAUTHORITY=$XAUTHORITY} "$@"
-  ' roots "$root" "$roots_source" "$@"
+  ' roots "$root" "$roots_source" "$@")
+}
+
+in_root() {
+  root_command "$@"
+  "${root_command[@]}"
 }

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The medium's Linux programs as customers' machines can start them: built in a Debian 11 root, so
+# that they need at most glibc 2.31, with the C++ runtime and SDL2 linked in, and dynamic links only
+# to what a GTK 3 desktop has. Lays out the demo medium with them in build/portable/medium.
+# The root (build/portable-root/) is made once and kept; making it needs root (mmdebstrap, chroot).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/roots.sh
+
+root=build/portable-root/bullseye
+packages=g++,make,cmake,pkg-config,dpkg-dev,xz-utils,libcairo2-dev,libpango1.0-dev
+packages+=,libgdk-pixbuf-2.0-dev,libx11-dev,libxext-dev,libxrandr-dev,libxcursor-dev,libxi-dev
+packages+=,libxss-dev,libxxf86vm-dev,libxinerama-dev,libxfixes-dev
+# The script's digest in the stamp: a changed SDL build makes the root anew.
+sdl="bash /src/scripts/portable-sdl.sh # $(sha256sum scripts/portable-sdl.sh | cut -c1-16)"
+make_root "$root" bullseye apt "$packages" "$sdl"
+
+# Configured once, inside the root (its paths are /src/...); later builds only redo what changed.
+in_root "$root" bash -c '
+  set -e
+  cd /src
+  if [ ! -f build/portable/CMakeCache.txt ]; then
+    PKG_CONFIG_PATH=/opt/sdl2/lib/pkgconfig cmake -S . -B build/portable \
+      -DCMAKE_BUILD_TYPE=Release -DVCL_BUILD_TESTS=OFF \
+      "-DCMAKE_EXE_LINKER_FLAGS=-static-libstdc++ -static-libgcc -Wl,--as-needed -s" >/dev/null
+  fi
+  cmake --build build/portable -j"$(nproc)" --target medium
+'
+echo "portable: the demo medium with the portable launcher is in build/portable/medium"
