@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh all
+# The portable medium first: the suites check it and run it where customers are.
+scripts/portable.sh
 jobs=$(nproc)
 # CI builds with warnings as errors; a developer's build only shows them.
 werror=()

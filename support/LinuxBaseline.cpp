@@ -57,7 +57,9 @@ std::vector<std::string> OutsideBaseline(const ElfNeeds& needs) {
   std::vector<std::string> outside;
   for (const std::string& library : needs.libraries)
     if (!IsDesktopLibrary(library)) outside.push_back(library);
+  // A library outside is named once, without the versions it would need.
   for (const VersionNeed& need : needs.versions)
-    if (!WithinBaseline(need.version)) outside.push_back(need.version + " (" + need.library + ")");
+    if (IsDesktopLibrary(need.library) && !WithinBaseline(need.version))
+      outside.push_back(need.version + " (" + need.library + ")");
   return outside;
 }

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "ElfFixture.h"
 #include "SampleMedium.h"
 #include "support/Commands.h"
 #ifndef _WIN32
@@ -121,13 +123,24 @@ TEST_F(ImageTest, AMediumsOwnAutorunStaysAndOnlyItsProgramsGetOne) {
 }
 
 TEST_F(ImageTest, ErrorsRefuseTheImageUnlessForced) {
-  medium_.Remove("Logiciels/Oscilia/Setup.exe");
-  EXPECT_EQ(Image({}), 1);
-  EXPECT_NE(out_.find("(target-missing)"), std::string::npos) << out_;
-  EXPECT_NE(out_.find("image refusée"), std::string::npos) << out_;
-  EXPECT_FALSE(fs::exists(iso_));
-  EXPECT_EQ(Image({"--forcer"}), 0) << out_;
-  EXPECT_TRUE(fs::exists(iso_));
+  // A missing installer, then a Linux launcher that a stock desktop cannot start.
+  const std::pair<const char*, std::function<void()> > breaks[] = {
+      {"(target-missing)", [&] { medium_.Remove("Logiciels/Oscilia/Setup.exe"); }},
+      {"(launcher-linux-deps)",
+       [&] {
+         medium_.Write("Install", ElfNeeding({"libSDL2-2.0.so.0", "libc.so.6"}, {}));
+       }},
+  };
+  for (const auto& [code, breakIt] : breaks) {
+    breakIt();
+    fs::remove(iso_);
+    EXPECT_EQ(Image({}), 1) << code;
+    EXPECT_NE(out_.find(code), std::string::npos) << out_;
+    EXPECT_NE(out_.find("image refusée"), std::string::npos) << out_;
+    EXPECT_FALSE(fs::exists(iso_)) << code;
+    EXPECT_EQ(Image({"--forcer"}), 0) << out_;
+    EXPECT_TRUE(fs::exists(iso_)) << code;
+  }
 }
 
 #endif

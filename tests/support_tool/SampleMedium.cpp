@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "ElfFixture.h"
 #include "support/Commands.h"
 #include "vcl/Ansi.h"
 
@@ -18,9 +19,8 @@ std::string DemoBytes(const std::string& relative) {
 }  // namespace
 
 SampleMedium::SampleMedium() {
-  Write("Install",
-        "\x7F"
-        "ELF");
+  Write("Install", ElfNeeding({"libX11.so.6", "libc.so.6"},
+                              {{"libc.so.6", "GLIBC_2.2.5"}, {"libc.so.6", "GLIBC_2.29"}}));
   Write("Logiciels/Images/oscilia.bmp", DemoBytes("Logiciels/Images/oscilia.bmp"));
   Write("Logiciels/Oscilia/Setup.exe", "MZ");
   Write("Catalogue/catalogue.pdf", "%PDF");

@@ -2,9 +2,11 @@
 // follows (errors 1, warnings 0).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
+#include "ElfFixture.h"
 #include "SampleMedium.h"
 #include "support/Commands.h"
 
@@ -25,6 +27,12 @@ std::string Sections(int count) {
 
 const BrokenMedium kBroken[] = {
     {"launcher-missing", "erreur", 1, [](SampleMedium& m) { m.Remove("Install"); }},
+    {"launcher-linux-deps", "erreur", 1,
+     [](SampleMedium& m) {
+       m.Write("Install",
+               ElfNeeding({"libSDL2-2.0.so.0", "libc.so.6"}, {{"libc.so.6", "GLIBC_2.34"}}));
+     }},
+    {"launcher-linux-deps", "erreur", 1, [](SampleMedium& m) { m.Write("Install", "MZ"); }},
     {"catalogue-missing", "erreur", 1,
      [](SampleMedium& m) { m.Remove("Logiciels/Logiciels.log"); }},
     {"catalogue-utf8-bom", "erreur", 1,
@@ -143,6 +151,35 @@ TEST(VerifierTest, DetailsNameWhatIsMissingAndTheLoadersMessage) {
       << out;
   EXPECT_NE(out.find("« Image bitmap incorrecte »"), std::string::npos) << out;
 }
+
+TEST(VerifierTest, ALinuxLauncherNamesWhatADesktopMayLack) {
+  SampleMedium medium;
+  medium.Write("Install",
+               ElfNeeding({"libSDL2-2.0.so.0", "libX11.so.6", "libstdc++.so.6", "libc.so.6"},
+                          {{"libstdc++.so.6", "GLIBCXX_3.4.29"},
+                           {"libc.so.6", "GLIBC_2.2.5"},
+                           {"libc.so.6", "GLIBC_2.31"},
+                           {"libc.so.6", "GLIBC_2.32"},
+                           {"libc.so.6", "GLIBC_PRIVATE"}}));
+  const auto out = medium.Support({"verifier"}).out;
+  EXPECT_NE(out.find("erreur: Install : le lanceur Linux demande ce qu'un bureau Linux ne fournit "
+                     "pas toujours : libSDL2-2.0.so.0, libstdc++.so.6, GLIBC_2.32 (libc.so.6), "
+                     "GLIBC_PRIVATE (libc.so.6) ;"),
+            std::string::npos)
+      << out;
+}
+
+#ifndef _WIN32
+TEST(VerifierTest, TheDevelopmentBuildsLauncherIsNotForCustomers) {
+  SampleMedium medium;
+  std::filesystem::copy_file(DEV_INSTALL, medium / "Install",
+                             std::filesystem::copy_options::overwrite_existing);
+  const auto run = medium.Support({"verifier"});
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_NE(run.out.find("libSDL2-2.0.so.0"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("(launcher-linux-deps)"), std::string::npos) << run.out;
+}
+#endif
 
 TEST(VerifierTest, RowsBelowTheReturnButtonAreThoseTheLaunchersLayoutPutsThere) {
   // The button is at 90 percent. 800 x 600 leaves a 553-pixel client and rows every 10 percent
