@@ -5,14 +5,15 @@
 # background) and the launcher on a catalogue of 1,000 products. Runs are interleaved; medians are
 # printed with each goal, then the start-up curve for 10 to 10,000 products.
 # Usage: scripts/bench-startup.sh [build-dir] [runs]   (defaults: build/bench, 7)
-# The build must have been made with the bench preset (scripts/bench.sh does it).
+# The build must have been made with the bench preset (scripts/bench.sh does it). MEDIUM names
+# another laid-out medium whose launcher to time (build/portable/medium: the portable one).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/bench}" && pwd)
 runs=${2:-7}
 probe=$build/bench/first_frame_probe
 floor=$build/bench/floor_window
-medium=$build/medium
+medium=${MEDIUM:-$build/medium}
 for f in "$probe" "$floor" "$medium/Install"; do
   [ -x "$f" ] || { echo "missing $f: build with scripts/bench.sh first" >&2; exit 1; }
 done

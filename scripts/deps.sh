@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the programs and the tests need, when missing.
-# Usage: scripts/deps.sh [linux|windows|fuzz|all]   (default: all; fuzz is asked for only by the
+# Usage: scripts/deps.sh [run|linux|windows|fuzz|all]   (default: all; fuzz is asked for only by the
 # fuzzing script)
 set -euo pipefail
 
-linux=(cmake g++ make pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev fonts-liberation
-  fonts-dejavu-core xvfb xauth xdotool x11-utils imagemagick xdg-utils openbox xorriso
-  mmdebstrap debian-archive-keyring)
+# make run: the portable build happens in a Debian root of its own; the host only makes the root,
+# starts the launcher (under Xvfb without a display) and has the desktop libraries it links.
+run=(mmdebstrap debian-archive-keyring xvfb xauth xdotool x11-utils imagemagick xdg-utils
+  libcairo2 libpangocairo-1.0-0 libgdk-pixbuf-2.0-0 fonts-liberation fonts-dejavu-core)
+linux=("${run[@]}" cmake g++ make pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev openbox xorriso)
 windows=(mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 fonts-wine googletest
   xvfb xdotool imagemagick)
 
@@ -16,10 +18,11 @@ fuzz=(clang libclang-rt-14-dev)
 want=()
 case "${1:-all}" in
   fuzz) want=("${fuzz[@]}") ;;
+  run) want=("${run[@]}") ;;
   linux) want=("${linux[@]}") ;;
   windows) want=("${windows[@]}") ;;
   all) want=("${linux[@]}" "${windows[@]}") ;;
-  *) echo "usage: $0 [linux|windows|fuzz|all]" >&2; exit 2 ;;
+  *) echo "usage: $0 [run|linux|windows|fuzz|all]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -3,7 +3,7 @@
 # display it runs under Xvfb, saves screenshots of its three pages and says where.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh linux
+scripts/deps.sh run
 scripts/portable.sh
 medium=build/portable/medium
 
