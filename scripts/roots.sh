@@ -48,11 +48,16 @@ root_command() {
   mkdir -p "$root/src"
   # The mounts vanish with the namespace; the root itself keeps nothing of the host.
   # shellcheck disable=SC2016  # expanded by the inner shell
-  root_command=(unshare --mount --fork --kill-child bash -c '
+  root_command=(unshare --mount --propagation unchanged --fork --kill-child bash -c '
     set -e
     root=$1 source=$2
     shift 2
-    mount --make-rprivate /
+    # Inside a chroot "/" is no mount point and cannot be made private: go on only where no mount
+    # is shared, so that nothing mounted here shows outside.
+    if ! mount --make-rprivate / 2>/dev/null && grep -q " shared:" /proc/self/mountinfo; then
+      echo "roots: cannot keep the root'"'"'s mounts private here" >&2
+      exit 1
+    fi
     mount -t proc proc "$root/proc"
     mount --rbind /dev "$root/dev"
     mount --bind /tmp "$root/tmp"
