@@ -9,6 +9,7 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 medium=$(realpath "$1") shots=$(realpath -m "$2")
 shift 2
 source "$here/scripts/roots.sh"
+source "$here/tests/e2e/screen.sh"
 
 [ -x "$medium/Install" ] || {
   echo "FAIL: no portable launcher in $medium (scripts/portable.sh makes it)" >&2
@@ -27,16 +28,18 @@ for suite in "$@"; do
   fi
   rm -rf "$root/medium"
   cp -a "$medium" "$root/medium"
-  # tour.sh starts one program: this one enters the root first.
-  start=$(mktemp)
-  trap 'rm -f "$start"' EXIT
-  printf '#!/bin/bash\nsource %q\nroot_command %q /medium/Install\nexec "${root_command[@]}"\n' \
-    "$here/scripts/roots.sh" "$root" >"$start"
-  chmod +x "$start"
   echo "== Debian $suite"
-  if ! xvfb-run -a -s "-screen 0 1024x768x24" "$here/scripts/tour.sh" "$start" "$shots/$suite"; then
-    echo "FAIL: the portable launcher's tour on Debian $suite (screens in $shots/$suite)" >&2
-    exit 1
-  fi
+  work=$(mktemp -d) xvfb=''
+  trap '[ -n "$xvfb" ] && kill "$xvfb"; rm -rf "$work"' EXIT
+  start_xserver
+  # tour.sh starts one program: this one enters the root first.
+  printf '#!/bin/bash\nsource %q\nroot_command %q /medium/Install\nexec "${root_command[@]}"\n' \
+    "$here/scripts/roots.sh" "$root" >"$work/start"
+  chmod +x "$work/start"
+  "$here/scripts/tour.sh" "$work/start" "$shots/$suite" ||
+    fail "the portable launcher's tour on Debian $suite (screens in $shots/$suite)"
+  kill "$xvfb" && wait "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+  xvfb=''
 done
 echo "The portable launcher showed its pages on: $*"
