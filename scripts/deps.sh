@@ -6,7 +6,7 @@ set -euo pipefail
 
 # make run: the portable build happens in a Debian root of its own; the host only makes the root,
 # starts the launcher (under Xvfb without a display) and has the desktop libraries it links.
-run=(mmdebstrap debian-archive-keyring xvfb xauth xdotool x11-utils imagemagick xdg-utils
+run=(mmdebstrap debian-archive-keyring mount xvfb xauth xdotool x11-utils imagemagick xdg-utils
   libcairo2 libpangocairo-1.0-0 libgdk-pixbuf-2.0-0 fonts-liberation fonts-dejavu-core)
 linux=("${run[@]}" cmake g++ make pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev openbox xorriso)
