@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the programs and the tests need, when missing.
-# Usage: scripts/deps.sh [run|linux|windows|fuzz|all]   (default: all; fuzz is asked for only by the
+# Usage: scripts/deps.sh [root|run|linux|windows|fuzz|all]   (default: all; fuzz is asked for only by the
 # fuzzing script)
 set -euo pipefail
 
-# make run: the portable build happens in a Debian root of its own; the host only makes the root,
-# starts the launcher (under Xvfb without a display) and has the desktop libraries it links.
-run=(mmdebstrap debian-archive-keyring mount xvfb xauth xdotool x11-utils imagemagick xdg-utils
-  libcairo2 libpangocairo-1.0-0 libgdk-pixbuf-2.0-0 fonts-liberation fonts-dejavu-core)
+# The portable build happens in a Debian root of its own: what makes the root comes first, so that
+# the root can be made while the rest installs.
+root=(mmdebstrap debian-archive-keyring mount)
+# make run: besides the root, the host starts the launcher (under Xvfb without a display) and has
+# the desktop libraries it links.
+run=("${root[@]}" xvfb xauth xdotool x11-utils imagemagick xdg-utils libcairo2 libpangocairo-1.0-0
+  libgdk-pixbuf-2.0-0 fonts-liberation fonts-dejavu-core)
 linux=("${run[@]}" cmake g++ make pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev openbox xorriso)
 windows=(mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 fonts-wine googletest
@@ -18,11 +21,12 @@ fuzz=(clang libclang-rt-14-dev)
 want=()
 case "${1:-all}" in
   fuzz) want=("${fuzz[@]}") ;;
+  root) want=("${root[@]}") ;;
   run) want=("${run[@]}") ;;
   linux) want=("${linux[@]}") ;;
   windows) want=("${windows[@]}") ;;
   all) want=("${linux[@]}" "${windows[@]}") ;;
-  *) echo "usage: $0 [run|linux|windows|fuzz|all]" >&2; exit 2 ;;
+  *) echo "usage: $0 [root|run|linux|windows|fuzz|all]" >&2; exit 2 ;;
 esac
 
 missing=()

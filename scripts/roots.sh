@@ -26,7 +26,9 @@ make_root() {
   rm -rf "$root" "$root.stamp"
   mkdir -p "$(dirname "$root")"
   local log=$root.log
-  if ! mmdebstrap --variant="$variant" --include="$packages" "$suite" "$root" >"$log" 2>&1; then
+  # Nothing in the root needs to survive a crash: dpkg need not sync every file it unpacks.
+  if ! mmdebstrap --variant="$variant" --dpkgopt=force-unsafe-io --include="$packages" "$suite" \
+    "$root" >"$log" 2>&1; then
     tail -20 "$log" >&2
     echo "roots: mmdebstrap $suite failed (log: $log)" >&2
     rm -rf "$root"

@@ -3,8 +3,13 @@
 # display it runs under Xvfb, saves screenshots of its three pages and says where.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/deps.sh root
+# The build root is made while the host's own packages install.
+mkdir -p build
+scripts/portable.sh >build/portable.log 2>&1 &
+portable=$!
 scripts/deps.sh run
-scripts/portable.sh
+wait "$portable" || { tail -30 build/portable.log >&2; echo "portable build failed" >&2; exit 1; }
 medium=build/portable/medium
 
 if [ -n "${DISPLAY:-}" ]; then
