@@ -1,4 +1,4 @@
-// The real "open" on Linux: executables run directly, everything else goes to xdg-open (here a
+// The real "open" on Linux: Linux programs run directly, everything else goes to xdg-open (here a
 // stand-in first on PATH that writes down what it was given). Its failures are shown in the
 // standard error box, on the main thread, also when xdg-open fails after the request returned.
 #ifndef _WIN32
@@ -142,6 +142,63 @@ TEST_F(PosixShell, HandsDocumentsFoldersAndUrlsToXdgOpen) {
     EXPECT_TRUE(WaitFor([&] { return Read(Log()) == logged; })) << Read(Log());
   }
   EXPECT_TRUE(WaitFor([] { return ZombieChildren() == 0; }));
+}
+
+// A medium written for Windows, seen through a file system that gives every file the execute bit
+// (a disc without Rock Ridge, a FAT stick): only Linux programs are started directly, everything
+// else goes to xdg-open with its full path, and no box is shown.
+struct ReadOnlyMediumFile {
+  const char* name;
+  std::string bytes;  // empty: the program probe, a real Linux program
+  bool started;       // directly; otherwise handed to xdg-open
+};
+
+const ReadOnlyMediumFile kMediumFiles[] = {
+    {"Catalogue/catalogue.pdf", "%PDF-1.4\n%\xE2\xE3\n", false},
+    {"Logiciels/Windows/Setup.exe", std::string("MZ\x90\0\x03\0\0\0", 8), false},
+    {"Logiciels/Vide/Setup.exe", "", false},
+    {"Logiciels/Court/Setup", "#", false},
+    {"Logiciels/Linux/Setup", {}, true},
+    {"Logiciels/Script/Setup.sh", "#!/bin/sh\nprintf %s \"$0\" > \"$0.ran\"\n", true},
+    // Taken for a program, refused by the system as one (ENOEXEC): the desktop gets it.
+    {"Logiciels/Autre/Setup",
+     std::string("\x7F"
+                 "ELF\x01\x01\x01\0",
+                 8) +
+         "garbage",
+     false},
+};
+
+TEST_F(PosixShell, OnAMediumWhoseFilesAllRunOnlyLinuxProgramsStartDirectly) {
+  std::string logged;
+  for (const ReadOnlyMediumFile& file : kMediumFiles) {
+    SCOPED_TRACE(file.name);
+    std::string path;
+    if (file.bytes.empty() && file.started) {
+      path = folder / file.name;
+      fs::create_directories(fs::path(path).parent_path());
+      fs::copy_file(PROGRAM_PROBE, path);
+    } else {
+      path = folder.Write(file.name, file.bytes);
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    ASSERT_TRUE(ShellOpenRequest(path).ok);
+    if (file.started) {
+      ASSERT_TRUE(WaitForFile(path + ".ran")) << "not started directly";
+      EXPECT_EQ(Read(path + ".ran"), path);
+    } else {
+      logged += path + "\n";
+      ASSERT_TRUE(WaitFor([&] { return Read(Log()) == logged; }))
+          << "not handed to xdg-open; it was given:\n"
+          << Read(Log());
+    }
+  }
+  EXPECT_EQ(Read(Log()), logged);
+  EXPECT_TRUE(WaitFor([] { return ZombieChildren() == 0; }));
+  Application->ProcessMessages();
+  EXPECT_TRUE(responder.Boxes().empty()) << responder.Boxes()[0].text;
 }
 
 // A missing target is named as it was looked up: "/" throughout, each folder found in the case
