@@ -149,7 +149,7 @@ TEST_F(PosixShell, HandsDocumentsFoldersAndUrlsToXdgOpen) {
 // else goes to xdg-open with its full path, and no box is shown.
 struct ReadOnlyMediumFile {
   const char* name;
-  std::string bytes;  // empty: the program probe, a real Linux program
+  std::string bytes;  // none for a file started directly: the program probe, a real Linux program
   bool started;       // directly; otherwise handed to xdg-open
 };
 
@@ -161,12 +161,7 @@ const ReadOnlyMediumFile kMediumFiles[] = {
     {"Logiciels/Linux/Setup", {}, true},
     {"Logiciels/Script/Setup.sh", "#!/bin/sh\nprintf %s \"$0\" > \"$0.ran\"\n", true},
     // Taken for a program, refused by the system as one (ENOEXEC): the desktop gets it.
-    {"Logiciels/Autre/Setup",
-     std::string("\x7F"
-                 "ELF\x01\x01\x01\0",
-                 8) +
-         "garbage",
-     false},
+    {"Logiciels/Autre/Setup", std::string(1, '\x7F') + "ELF\x01\x01\x01garbage", false},
 };
 
 TEST_F(PosixShell, OnAMediumWhoseFilesAllRunOnlyLinuxProgramsStartDirectly) {
