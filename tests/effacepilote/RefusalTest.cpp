@@ -178,7 +178,8 @@ TEST_P(RefusalTest, TheErrorBoxNamesExactlyWhatRemains) {
     std::string expected = "Le pilote n'a pas pu être effacé entièrement :";
     for (const Remains& r : c.remains) expected += "\n" + r.Line();
     EXPECT_EQ(box.type, mtError);
-    EXPECT_EQ(box.text, expected);
+    EXPECT_EQ(box.title, Application->Title());
+    EXPECT_EQ(box.text, expected + ".");
     EXPECT_TRUE(fiche_->Visible());
     EXPECT_FALSE(Application->Terminated());
   }
