@@ -3,6 +3,7 @@
 // standard error box, on the main thread, also when xdg-open fails after the request returned.
 #ifndef _WIN32
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -261,6 +262,36 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenerCase{"exit 2\n", "fichier introuvable"},
                     OpenerCase{"exit 1\n", "xdg-open a échoué (code 1)"},
                     OpenerCase{"kill -9 $$\n", "xdg-open a été interrompu"}));
+
+// Asks the shell to open document when no thread can be made (each asks for a stack larger than
+// any address space); 0 when the request failed with text and showed it in one box.
+int OpenWhenNoThreadCanBeMade(TDialogResponder& responder, const std::string& document,
+                              const std::string& text) {
+  TCanvas().TextWidth(text);  // the fonts, which load on a thread of their own, are ready first
+  pthread_attr_t huge;
+  pthread_attr_init(&huge);
+  pthread_attr_setstacksize(&huge, std::size_t{1} << 50);
+  pthread_setattr_default_np(&huge);
+  responder.Answer("OK");
+  const TShellResult result = ShellOpenRequest(document);
+  if (result.ok || result.message != text) {
+    std::fprintf(stderr, "request: %s\n", result.ok ? "started" : result.message.c_str());
+    return 1;
+  }
+  return responder.Boxes().size() == 1 && responder.Boxes()[0].text == text ? 0 : 2;
+}
+
+// The thread that reaps what the shell starts cannot be made: the request is an error box,
+// nothing is started, the program goes on.
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer makes threads its own way
+TEST_F(PosixShell, AThreadThatCannotBeMadeIsAnErrorBoxAndStartsNothing) {
+  const std::string document = folder.Write("doc.txt", "x");
+  const std::string text = "Impossible d'ouvrir " + document + " : le système manque de ressources";
+  EXPECT_EXIT(std::_Exit(OpenWhenNoThreadCanBeMade(responder, document, text)),
+              testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(fs::exists(Log()));
+}
+#endif
 
 // An opener that succeeds, and an installer whatever its end, show nothing.
 TEST_F(PosixShell, ASuccessfulOpenerAndAnEndedProgramShowNothing) {
