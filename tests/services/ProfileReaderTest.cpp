@@ -33,95 +33,100 @@ const std::string kLong(3000, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ProfileLookup,
-    testing::
-        Values(
-            LookupCase{"plain", "[S]\nk=v\n", "S", "k", "v"},
-            LookupCase{"blanks around", "[S]\nk = \t v w \t\n", "S", "k", "v w"},
-            LookupCase{"blanks inside quotes", "[S]\nk=\"  v \"", "S", "k", "  v "},
-            LookupCase{"single quotes", "[S]\nk='v'", "S", "k", "v"},
-            LookupCase{"quotes after blanks", "[S]\nk=  \"v\" \t", "S", "k", "v"},
-            LookupCase{"one pair of quotes", "[S]\nk=\"\"v\"\"", "S", "k", "\"v\""},
-            LookupCase{"quotes that differ", "[S]\nk=\"v'", "S", "k", "\"v'"},
-            LookupCase{"a lone quote", "[S]\nk=\"", "S", "k", "\""},
-            LookupCase{"empty quotes", "[S]\nk=\"\"", "S", "k", ""},
-            LookupCase{"first = splits", "[S]\nk=a=b", "S", "k", "a=b"},
-            LookupCase{"key blanks", "[S]\n \t k \t=v", "S", "k", "v"},
-            LookupCase{"blanks before [", " \t[S]\nk=v", "S", "k", "v"},
-            LookupCase{"section name trimmed", "[ \tS  ]\nk=v", "S", "k", "v"},
-            LookupCase{"name ends at first ]", "[S]x]\nk=v", "S", "k", "v"},
-            LookupCase{"text after ] ignored", "[S]x]\nk=v", "S]x", "k", std::nullopt},
-            LookupCase{"[ without ]", "[S x \nk=v", "S x", "k", "v"},
-            LookupCase{"section case", "[G\xE9n\xE9rateur]\nk=v", "GÉNÉRATEUR", "k", "v"},
-            LookupCase{"key case", "[S]\nCl\xE9=v", "s", "CLÉ", "v"},
-            LookupCase{"oe ligature", "[\x8CUVRE]\nk=v", "œuvre", "K", "v"},
-            LookupCase{"y diaeresis", "[\xFF]\nk=v", "Ÿ", "k", "v"},
-            LookupCase{"sharp s has no capital",
-                       "[Stra\xDF"
-                       "e]\nk=v",
-                       "STRASSE", "k", std::nullopt},
-            LookupCase{"sharp s as is",
-                       "[Stra\xDF"
-                       "e]\nk=v",
-                       "STRAßE", "k", "v"},
-            LookupCase{"value decoded", "[S]\nk=\xE9t\xE9 \x80", "S", "k", "été €"},
-            LookupCase{"name outside the code page", "[S]\n?=v", "S", "\u65E5", std::nullopt},
-            LookupCase{"question mark", "[S]\n?=v", "S", "?", "v"},
-            LookupCase{"first of two sections", "[S]\na=1\n[s]\nb=2", "S", "a", "1"},
-            LookupCase{"second section unseen", "[S]\na=1\n[s]\nb=2", "S", "b", std::nullopt},
-            LookupCase{"first key wins", "[S]\na=1\nA=2", "S", "a", "1"},
-            LookupCase{"empty first key wins", "[S]\na=\na=2", "S", "a", ""},
-            LookupCase{"bare first key wins", "[S]\na\na=2", "S", "a", ""},
-            LookupCase{"semicolon line is a key", "[S]\n;c=x", "S", ";c", "x"},
-            LookupCase{"text after value kept", "[S]\nk=v ; note", "S", "k", "v ; note"},
-            LookupCase{"lone CR ends the line", "[S]\nk=ab\rcd=x", "S", "k", "ab"},
-            LookupCase{"line after lone CR", "[S]\nk=ab\rcd=x", "S", "cd", "x"},
-            LookupCase{"CRLF", "[S]\r\nk=v\r\nj=w\r\n", "S", "j", "w"},
-            LookupCase{"NUL ends a value", "[S]\nk=ab\0cd"s, "S", "k", "ab"},
-            LookupCase{"NUL ends a key", "[S]\nk\0x=v"s, "S", "k", "v"},
-            LookupCase{"NUL ends a section name", "[S\0T]\nk=v"s, "S", "k", "v"},
-            LookupCase{"NUL then blanks", "[S]\nk=\"ab\" \0x\""s, "S", "k", "ab"},
-            LookupCase{"BOM is part of the line", "\xEF\xBB\xBF[S]\nk=v", "S", "k", std::nullopt},
-            LookupCase{"after the BOM line", "\xEF\xBB\xBF[S]\nk=v\n[T]\nk=w", "T", "k", "w"},
-            LookupCase{"vertical tabs trimmed", "\v[\vS\v]\n\v k\v=\v v w\v\n", "S", "k", "v w"},
-            LookupCase{"vertical tab inside kept", "[S]\nk=a\vb", "S", "k", "a\vb"},
-            LookupCase{"UTF-16LE with its mark",
-                       Utf16File(u"[G\u00E9n\u00E9rateur]\r\nTitre=\u00C9t\u00E9 \u20AC\r\n"),
-                       "générateur", "TITRE", "Été €"},
-            LookupCase{"UTF-16LE outside the code page", Utf16File(u"[S]\nk=\u65E5\n"), "S", "k",
-                       "?"},
-            // As the ANSI functions convert: a look-alike where the code page has one.
-            LookupCase{"UTF-16LE best fit",
-                       Utf16File(u"[S]\nk=\u03A9mega \u0101\u0142\u0151 \u65E5\n"), "S", "k",
-                       "Omega alo ?"},
-            // A name is compared with the file's own, which its converted form is not.
-            LookupCase{"UTF-16LE section under its look-alike", Utf16File(u"[\u03A9mega]\nk=v\n"),
-                       "Omega", "k", std::nullopt},
-            LookupCase{"UTF-16LE section under ?", Utf16File(u"[\u65E5]\nk=v\n"), "?", "k",
-                       std::nullopt},
-            LookupCase{"UTF-16LE key under its look-alike", Utf16File(u"[S]\nN\u014Dm=v\n"), "S",
-                       "Nom", std::nullopt},
-            LookupCase{"UTF-16LE key beside a look-alike", Utf16File(u"[S]\nN\u014Dm=v\nNom=w\n"),
-                       "S", "nom", "w"},
-            LookupCase{"UTF-16LE without its mark is bytes", Utf16File(u"[S]\nk=v").substr(2), "S",
-                       "k", std::nullopt},
-            LookupCase{"keys before any section", "k=v\n[S]\n", "S", "k", std::nullopt},
-            LookupCase{"keys end at next section", "[S]\n[T]\nk=v", "S", "k", std::nullopt},
-            LookupCase{"missing section", "[S]\nk=v", "T", "k", std::nullopt},
-            LookupCase{"missing key", "[S]\nk=v", "S", "j", std::nullopt},
-            LookupCase{"empty file", "", "S", "k", std::nullopt},
-            LookupCase{"value cut", "[S]\nk=" + kLong, "S", "k", kLong.substr(0, 2047)},
-            LookupCase{"value not cut", "[S]\nk=" + kLong.substr(0, 2047), "S", "k",
-                       kLong.substr(0, 2047)},
-            // The quotes go first, then the cut: the program gets the first 2047 bytes inside.
-            LookupCase{"quoted value cut", "[S]\nk=\"" + kLong + "\"", "S", "k",
-                       kLong.substr(0, 2047)},
-            // 2047 bytes of the file, which are 4094 bytes of UTF-8.
-            LookupCase{"value cut in file bytes", "[S]\nk=" + std::string(2100, '\xE9'), "S", "k",
-                       [] {
-                         std::string s;
-                         for (int i = 0; i < 2047; ++i) s += "é";
-                         return s;
-                       }()}),
+    testing::Values(
+        LookupCase{"plain", "[S]\nk=v\n", "S", "k", "v"},
+        LookupCase{"blanks around", "[S]\nk = \t v w \t\n", "S", "k", "v w"},
+        LookupCase{"blanks inside quotes", "[S]\nk=\"  v \"", "S", "k", "  v "},
+        LookupCase{"single quotes", "[S]\nk='v'", "S", "k", "v"},
+        LookupCase{"quotes after blanks", "[S]\nk=  \"v\" \t", "S", "k", "v"},
+        LookupCase{"one pair of quotes", "[S]\nk=\"\"v\"\"", "S", "k", "\"v\""},
+        LookupCase{"quotes that differ", "[S]\nk=\"v'", "S", "k", "\"v'"},
+        LookupCase{"a lone quote", "[S]\nk=\"", "S", "k", "\""},
+        LookupCase{"empty quotes", "[S]\nk=\"\"", "S", "k", ""},
+        LookupCase{"first = splits", "[S]\nk=a=b", "S", "k", "a=b"},
+        LookupCase{"key blanks", "[S]\n \t k \t=v", "S", "k", "v"},
+        LookupCase{"blanks before [", " \t[S]\nk=v", "S", "k", "v"},
+        LookupCase{"section name trimmed", "[ \tS  ]\nk=v", "S", "k", "v"},
+        LookupCase{"name ends at first ]", "[S]x]\nk=v", "S", "k", "v"},
+        LookupCase{"text after ] ignored", "[S]x]\nk=v", "S]x", "k", std::nullopt},
+        LookupCase{"[ without ]", "[S x \nk=v", "S x", "k", "v"},
+        LookupCase{"section case", "[G\xE9n\xE9rateur]\nk=v", "GÉNÉRATEUR", "k", "v"},
+        LookupCase{"key case", "[S]\nCl\xE9=v", "s", "CLÉ", "v"},
+        LookupCase{"oe ligature", "[\x8CUVRE]\nk=v", "œuvre", "K", "v"},
+        LookupCase{"y diaeresis", "[\xFF]\nk=v", "Ÿ", "k", "v"},
+        LookupCase{"sharp s has no capital",
+                   "[Stra\xDF"
+                   "e]\nk=v",
+                   "STRASSE", "k", std::nullopt},
+        LookupCase{"sharp s as is",
+                   "[Stra\xDF"
+                   "e]\nk=v",
+                   "STRAßE", "k", "v"},
+        LookupCase{"value decoded", "[S]\nk=\xE9t\xE9 \x80", "S", "k", "été €"},
+        LookupCase{"name outside the code page", "[S]\n?=v", "S", "\u65E5", std::nullopt},
+        LookupCase{"question mark", "[S]\n?=v", "S", "?", "v"},
+        LookupCase{"first of two sections", "[S]\na=1\n[s]\nb=2", "S", "a", "1"},
+        LookupCase{"second section unseen", "[S]\na=1\n[s]\nb=2", "S", "b", std::nullopt},
+        LookupCase{"first key wins", "[S]\na=1\nA=2", "S", "a", "1"},
+        LookupCase{"empty first key wins", "[S]\na=\na=2", "S", "a", ""},
+        LookupCase{"bare first key wins", "[S]\na\na=2", "S", "a", ""},
+        LookupCase{"semicolon line is a key", "[S]\n;c=x", "S", ";c", "x"},
+        LookupCase{"text after value kept", "[S]\nk=v ; note", "S", "k", "v ; note"},
+        LookupCase{"lone CR ends the line", "[S]\nk=ab\rcd=x", "S", "k", "ab"},
+        LookupCase{"line after lone CR", "[S]\nk=ab\rcd=x", "S", "cd", "x"},
+        LookupCase{"CRLF", "[S]\r\nk=v\r\nj=w\r\n", "S", "j", "w"},
+        LookupCase{"NUL ends a value", "[S]\nk=ab\0cd"s, "S", "k", "ab"},
+        LookupCase{"NUL ends a key", "[S]\nk\0x=v"s, "S", "k", "v"},
+        LookupCase{"NUL ends a section name", "[S\0T]\nk=v"s, "S", "k", "v"},
+        LookupCase{"NUL then blanks", "[S]\nk=\"ab\" \0x\""s, "S", "k", "ab"},
+        LookupCase{"BOM is part of the line", "\xEF\xBB\xBF[S]\nk=v", "S", "k", std::nullopt},
+        LookupCase{"after the BOM line", "\xEF\xBB\xBF[S]\nk=v\n[T]\nk=w", "T", "k", "w"},
+        LookupCase{"vertical tabs trimmed", "\v[\vS\v]\n\v k\v=\v v w\v\n", "S", "k", "v w"},
+        LookupCase{"vertical tab inside kept", "[S]\nk=a\vb", "S", "k", "a\vb"},
+        LookupCase{"UTF-16LE with its mark",
+                   Utf16File(u"[G\u00E9n\u00E9rateur]\r\nTitre=\u00C9t\u00E9 \u20AC\r\n"),
+                   "générateur", "TITRE", "Été €"},
+        LookupCase{"UTF-16LE outside the code page", Utf16File(u"[S]\nk=\u65E5\n"), "S", "k", "?"},
+        LookupCase{"UTF-16LE without its mark is bytes", Utf16File(u"[S]\nk=v").substr(2), "S", "k",
+                   std::nullopt},
+        LookupCase{"keys before any section", "k=v\n[S]\n", "S", "k", std::nullopt},
+        LookupCase{"keys end at next section", "[S]\n[T]\nk=v", "S", "k", std::nullopt},
+        LookupCase{"missing section", "[S]\nk=v", "T", "k", std::nullopt},
+        LookupCase{"missing key", "[S]\nk=v", "S", "j", std::nullopt},
+        LookupCase{"empty file", "", "S", "k", std::nullopt},
+        LookupCase{"value cut", "[S]\nk=" + kLong, "S", "k", kLong.substr(0, 2047)},
+        LookupCase{"value not cut", "[S]\nk=" + kLong.substr(0, 2047), "S", "k",
+                   kLong.substr(0, 2047)},
+        // The quotes go first, then the cut: the program gets the first 2047 bytes inside.
+        LookupCase{"quoted value cut", "[S]\nk=\"" + kLong + "\"", "S", "k", kLong.substr(0, 2047)},
+        // 2047 bytes of the file, which are 4094 bytes of UTF-8.
+        LookupCase{"value cut in file bytes", "[S]\nk=" + std::string(2100, '\xE9'), "S", "k",
+                   [] {
+                     std::string s;
+                     for (int i = 0; i < 2047; ++i) s += "é";
+                     return s;
+                   }()}),
+    [](const testing::TestParamInfo<LookupCase>& info) {
+      std::string name = info.param.name;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
+
+// A UTF-16 file reads as the ANSI functions convert it: a look-alike of the code page where it
+// has one, '?' otherwise; a name is compared with the file's own, which its converted form is not.
+INSTANTIATE_TEST_SUITE_P(
+    Utf16Values, ProfileLookup,
+    testing::Values(
+        LookupCase{"best fit", Utf16File(u"[S]\nk=\u03A9mega \u0101\u0142\u0151 \u65E5\n"), "S",
+                   "k", "Omega alo ?"},
+        LookupCase{"section under its look-alike", Utf16File(u"[\u03A9mega]\nk=v\n"), "Omega", "k",
+                   std::nullopt},
+        LookupCase{"section under ?", Utf16File(u"[\u65E5]\nk=v\n"), "?", "k", std::nullopt},
+        LookupCase{"key under its look-alike", Utf16File(u"[S]\nN\u014Dm=v\n"), "S", "Nom",
+                   std::nullopt},
+        LookupCase{"key beside a look-alike", Utf16File(u"[S]\nN\u014Dm=v\nNom=w\n"), "S", "nom",
+                   "w"}),
     [](const testing::TestParamInfo<LookupCase>& info) {
       std::string name = info.param.name;
       for (char& c : name)
