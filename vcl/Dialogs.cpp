@@ -96,9 +96,9 @@ TMessageForm::TMessageForm(const std::string& text, const std::string& title, TM
   lines_ = MessageLines(measure, text, maxText, maxTextHeight / du);
   std::string shown;
   int textWidth = 0;
-  for (const std::string& l : lines_) {
-    textWidth = std::max(textWidth, measure.TextWidth(l));
-    shown += (shown.empty() ? "" : "\n") + l;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    textWidth = std::max(textWidth, measure.TextWidth(lines_[i]));
+    shown += (i > 0 ? "\n" : "") + lines_[i];
   }
   const int textHeight = du * static_cast<int>(lines_.size());
 

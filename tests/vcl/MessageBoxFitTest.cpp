@@ -3,6 +3,7 @@
 // buttons on screen.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,24 @@ TEST_F(OffscreenTest, ACountOnlyWhenTheListDoesNotFit) {
             (std::vector<std::string>{"a", "… et 2 autres"}));
   EXPECT_EQ(MessageLines(canvas, "a\nb\nc\nd", 500, 4),
             (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(MessageLines(canvas, "\nb\n", 500, 4), (std::vector<std::string>{"", "b", ""}));
+}
+
+// The box's label shows exactly its lines, empty ones included.
+TEST_F(OffscreenTest, TheBoxShowsItsLinesEmptyOnesIncluded) {
+  for (const std::string& text :
+       std::vector<std::string>{"\nDeux\n", "Un\n\nTrois", std::string(300, 'x')}) {
+    std::unique_ptr<TMessageForm> box(new TMessageForm(text, "Erreur", mtError, {mbOK}));
+    const auto* label = dynamic_cast<const TLabel*>(box->FindComponent("Message"));
+    ASSERT_NE(label, nullptr);
+    std::string joined;
+    for (std::size_t i = 0; i < box->Lines().size(); ++i)
+      joined += (i > 0 ? "\n" : "") + box->Lines()[i];
+    EXPECT_EQ(label->Caption(), joined);
+    EXPECT_EQ(box->Text(), text);
+  }
+  std::unique_ptr<TMessageForm> box(new TMessageForm("\nDeux\n", "Erreur", mtError, {mbOK}));
+  EXPECT_EQ(box->Lines(), (std::vector<std::string>{"", "Deux", ""}));
 }
 
 }  // namespace
