@@ -9,14 +9,13 @@ namespace {
 // U+0100-U+017F, Latin Extended-A, one byte per character: mostly the letter without its mark;
 // '?' where Windows has none. Œ, œ, Š, š, Ÿ, Ž, ž are the code page's own.
 constexpr std::string_view kLatinExtendedA =
-    "AaAaAaCcCcCcCcDd"  // Ā ā Ă ă Ą ą Ć ć Ĉ ĉ Ċ ċ Č č Ď ď
-    "\xD0"
-    "dEeEeEeEeEeGgGg"             // Đ đ Ē ē Ĕ ĕ Ė ė Ę ę Ě ě Ĝ ĝ Ğ ğ
-    "GgGgHhHhIiIiIiIi"            // Ġ ġ Ģ ģ Ĥ ĥ Ħ ħ Ĩ ĩ Ī ī Ĭ ĭ Į į
-    "Ii??JjKk?LlLlLl?"            // İ ı Ĳ ĳ Ĵ ĵ Ķ ķ ĸ Ĺ ĺ Ļ ļ Ľ ľ Ŀ
-    "?LlNnNnNn???OoOo"            // ŀ Ł ł Ń ń Ņ ņ Ň ň ŉ Ŋ ŋ Ō ō Ŏ ŏ
-    "Oo\x8C\x9CRrRrRrSsSsSs"      // Ő ő Œ œ Ŕ ŕ Ŗ ŗ Ř ř Ś ś Ŝ ŝ Ş ş
-    "\x8A\x9ATtTtTtUuUuUuUu"      // Š š Ţ ţ Ť ť Ŧ ŧ Ũ ũ Ū ū Ŭ ŭ Ů ů
+    "AaAaAaCcCcCcCcDd"        // Ā ā Ă ă Ą ą Ć ć Ĉ ĉ Ċ ċ Č č Ď ď
+    "\320dEeEeEeEeEeGgGg"     // Đ (as Ð, octal 320) đ Ē ē Ĕ ĕ Ė ė Ę ę Ě ě Ĝ ĝ Ğ ğ
+    "GgGgHhHhIiIiIiIi"        // Ġ ġ Ģ ģ Ĥ ĥ Ħ ħ Ĩ ĩ Ī ī Ĭ ĭ Į į
+    "Ii??JjKk?LlLlLl?"        // İ ı Ĳ ĳ Ĵ ĵ Ķ ķ ĸ Ĺ ĺ Ļ ļ Ľ ľ Ŀ
+    "?LlNnNnNn???OoOo"        // ŀ Ł ł Ń ń Ņ ņ Ň ň ŉ Ŋ ŋ Ō ō Ŏ ŏ
+    "Oo\x8C\x9CRrRrRrSsSsSs"  // Ő ő Œ œ Ŕ ŕ Ŗ ŗ Ř ř Ś ś Ŝ ŝ Ş ş
+    "\x8A\x9ATtTtTtUuUuUuUu"  // Š š Ţ ţ Ť ť Ŧ ŧ Ũ ũ Ū ū Ŭ ŭ Ů ů
     "UuUuWwYy\x9FZzZz\x8E\x9E?";  // Ű ű Ų ų Ŵ ŵ Ŷ ŷ Ÿ Ź ź Ż ż Ž ž ſ
 
 struct Fit {
