@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "vcl/Application.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Exception.h"
 #include "vcl/Registry.h"
@@ -88,6 +89,6 @@ TBilanEffacement EffaceDriverORVEX_PCI() {
   if (bilan.Complet())
     ShowMessage("Pilote effacé");
   else
-    MessageDlg(bilan.Texte(), mtError, {mbOK}, 0);
+    Application->ShowException(Exception(bilan.Texte()));
   return bilan;
 }

@@ -11,11 +11,11 @@ struct TBilanEffacement {
   std::vector<std::string> Echecs;  // one line per item that remains: what it is, and why
 
   bool Complet() const { return Echecs.empty(); }
-  // The French error box's text: a heading, then the lines.
+  // The error box's message: a heading, then the lines.
   std::string Texte() const;
 };
 
-// Runs every step, whatever failed before, then says "Pilote effacé" or shows what remains in an
-// error box. A key that cannot be opened, listed or deleted remains, and is listed, as does a
-// file or value the system refuses to delete.
+// Runs every step, whatever failed before, then says "Pilote effacé" or shows what remains in the
+// application's standard error box. A key that cannot be opened, listed or deleted remains, and
+// is listed, as does a file or value the system refuses to delete.
 TBilanEffacement EffaceDriverORVEX_PCI();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "vcl/AnsiBestFit.h"
+
 namespace {
 
 // 0x80-0x9F; the undefined bytes map to the C1 control of the same number.
@@ -89,6 +91,19 @@ Decoded DecodeAt(std::string_view s, std::size_t i) {
   return {cp, n};
 }
 
+std::string ToAnsi(std::string_view utf8, bool bestFit) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Decoded d = DecodeAt(utf8, i);
+    auto byte = d.cp ? AnsiByte(*d.cp) : std::nullopt;
+    if (!byte && d.cp && bestFit) byte = AnsiBestFit(*d.cp);
+    out += static_cast<char>(byte ? *byte : '?');
+    i += d.length;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string AnsiToUtf8(std::string_view ansi) {
@@ -99,15 +114,11 @@ std::string AnsiToUtf8(std::string_view ansi) {
 }
 
 std::string Utf8ToAnsi(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    const Decoded d = DecodeAt(utf8, i);
-    const auto byte = d.cp ? AnsiByte(*d.cp) : std::nullopt;
-    out += static_cast<char>(byte ? *byte : '?');
-    i += d.length;
-  }
-  return out;
+  return ToAnsi(utf8, false);
+}
+
+std::string Utf8ToAnsiBestFit(std::string_view utf8) {
+  return ToAnsi(utf8, true);
 }
 
 std::string AnsiUpperCase(std::string_view utf8) {

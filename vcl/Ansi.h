@@ -11,6 +11,10 @@ std::string AnsiToUtf8(std::string_view ansi);
 // Characters outside the code page, and malformed UTF-8, become '?'.
 std::string Utf8ToAnsi(std::string_view utf8);
 
+// As Windows converts text to the code page: a character outside it becomes its look-alike
+// where the code page has one (AnsiBestFit.h), '?' otherwise.
+std::string Utf8ToAnsiBestFit(std::string_view utf8);
+
 // Upper case by the code page's rules (é -> É, ÿ -> Ÿ, œ -> Œ; µ and ß have no capital there);
 // characters outside the code page are left as they are.
 std::string AnsiUpperCase(std::string_view utf8);

@@ -15,8 +15,14 @@ TDialogResponder::~TDialogResponder() {
 void TDialogResponder::Respond(TForm& form) {
   auto* box = dynamic_cast<TMessageForm*>(&form);
   if (!box) return;
-  Shown shown{box->Caption(), box->Text(), box->DialogType(), {}};
+  Shown shown{box->Caption(),    box->Text(), box->DialogType(), {}, box->Lines(),
+              box->BoundsRect(), {}};
   for (const TButton* b : box->Buttons()) shown.buttons.push_back(b->Caption());
+  if (const TButton* ok = box->FindButton("OK")) {
+    const TPoint client = box->ClientOrigin(), o = ok->FormOrigin();
+    shown.okButton = {client.x + o.x, client.y + o.y, client.x + o.x + ok->Width(),
+                      client.y + o.y + ok->Height()};
+  }
   shown_.push_back(shown);
   if (answers_.empty()) throw std::logic_error("no answer prepared for the box: " + shown.text);
   const Reply reply = answers_.front();

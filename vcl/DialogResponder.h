@@ -13,6 +13,9 @@ class TDialogResponder {
     std::string title, text;
     TMsgDlgType type;
     std::vector<std::string> buttons;  // captions with their "&" marks
+    std::vector<std::string> lines;    // of the text, as the box shows them
+    TRect bounds;                      // the box on the screen, frame included
+    TRect okButton;                    // its "OK" button on the screen, if it has one
   };
 
   TDialogResponder();

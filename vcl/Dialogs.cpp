@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Application.h"
+#include "MessageLines.h"
 #include "StockGlyphs.h"
 #include "TextLayout.h"
 #include "platform/Backend.h"
@@ -53,6 +54,10 @@ std::string TypeTitle(TMsgDlgType type) {
   return Application ? Application->Title() : std::string();
 }
 
+// Room kept above and below a box as tall as the screen allows: a system's frame may be taller
+// than the form's own, and the box stays whole on screen.
+constexpr int kRoomForFrames = 40;
+
 bool Has(const std::vector<TMsgDlgBtn>& list, TMsgDlgBtn b) {
   return std::find(list.begin(), list.end(), b) != list.end();
 }
@@ -61,7 +66,7 @@ bool Has(const std::vector<TMsgDlgBtn>& list, TMsgDlgBtn b) {
 
 TMessageForm::TMessageForm(const std::string& text, const std::string& title, TMsgDlgType type,
                            const std::vector<TMsgDlgBtn>& buttons)
-    : TForm(Application), type_(type) {
+    : TForm(Application), type_(type), text_(text) {
   SetBorderStyle(bsDialog);
   SetBorderIcons(biSystemMenu);
   SetPosition(poScreenCenter);
@@ -80,11 +85,22 @@ TMessageForm::TMessageForm(const std::string& text, const std::string& title, TM
   const int buttonWidth = MulDiv(50, avg, 4), buttonHeight = MulDiv(14, du, 8);
   const int buttonSpacing = MulDiv(4, avg, 4);
 
-  const int maxText = backend::CurrentBackend().WorkArea().Width() / 2;
-  std::vector<std::string> lines = WrapText(measure, text, maxText);
+  // Never taller or wider than the screen's work area, so that the box and its buttons are all on
+  // screen: a long list is cut, a long line wrapped. The room left covers a system frame taller
+  // than the form's own.
+  const backend::Rect area = backend::CurrentBackend().WorkArea();
+  const int frameHeight = Height() - ClientHeight();
+  const int maxText = area.Width() / 2;
+  const int maxTextHeight =
+      area.Height() - kRoomForFrames - frameHeight - vertMargin * 2 - vertSpacing - buttonHeight;
+  lines_ = MessageLines(measure, text, maxText, maxTextHeight / du);
+  std::string shown;
   int textWidth = 0;
-  for (const std::string& l : lines) textWidth = std::max(textWidth, measure.TextWidth(l));
-  const int textHeight = du * static_cast<int>(lines.size());
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    textWidth = std::max(textWidth, measure.TextWidth(lines_[i]));
+    shown += (i > 0 ? "\n" : "") + lines_[i];
+  }
+  const int textHeight = du * static_cast<int>(lines_.size());
 
   int iconWidth = 0, iconHeight = 0;
   if (type != mtCustom) {
@@ -107,7 +123,7 @@ TMessageForm::TMessageForm(const std::string& text, const std::string& title, TM
   // Names such as "VEN_1556&DEV_2000" are shown as they are.
   message_->SetShowAccelChar(false);
   message_->SetBounds(iconWidth + horzMargin, vertMargin, textWidth + 1, textHeight);
-  message_->SetCaption(text);
+  message_->SetCaption(shown);
   message_->SetParent(this);
 
   const int count = static_cast<int>(buttons.size());

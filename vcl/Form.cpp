@@ -60,6 +60,11 @@ TRect TForm::ClientRect() const {
   return {0, 0, Width() - f.left - f.right, Height() - f.top - f.bottom};
 }
 
+TPoint TForm::ClientOrigin() const {
+  const TRect client = ScreenClientRect();
+  return {client.left, client.top};
+}
+
 TRect TForm::ScreenClientRect(const TRect& bounds) const {
   const Insets f = Frame();
   return {bounds.left + f.left, bounds.top + f.top, bounds.right - f.right,
@@ -146,7 +151,7 @@ void TForm::Show() {
                            area.top + (area.Height() - Height()) / 2, Width(), Height());
   }
   host_->SetClientBounds(ScreenClientRect());
-  if (windowState_ == wsMaximized) host_->SetRestoreBounds(ScreenClientRect(restoreBounds_));
+  if (windowState_ == wsMaximized) host_->SetRestoreBounds(restoreBounds_);
   TControl::SetVisible(true);
   // Focus first: the host may paint the first frame as it shows the window.
   if (!activeControl_) FocusNext(false);

@@ -31,6 +31,8 @@ class TForm : public TWinControl, public backend::WindowEvents {
   void SetClientWidth(int v);
   void SetClientHeight(int v);
   TRect ClientRect() const override;
+  // The screen position of the client area's top-left corner.
+  TPoint ClientOrigin() const;
   void SetBounds(int left, int top, int width, int height) override;
   void SetIcon(const TBitmap& icon);
 

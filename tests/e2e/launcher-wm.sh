@@ -4,7 +4,8 @@
 # whose second product has lost its installer, and on a desktop that has no program for the
 # catalogue (the opener ends with "no method available"). The window must be mapped maximised
 # with its title bar, its rows placed for the client height it really has, the shell's error
-# boxes must show over it and leave it usable, and a restore must give the form's own bounds.
+# boxes must show over it and leave it usable, and a restore must give the form's own bounds as
+# the window's outer ones.
 #   launcher-wm.sh <laid-out medium folder> [<folder for the screenshots>]
 set -euo pipefail
 
@@ -124,15 +125,20 @@ expected="[$work/medium/Catalogue/catalogue.pdf]"
 take
 home || fail "not on the home page after the catalogue's error box"
 
-# --- 5. Restore: the form's bounds before maximising, 776 x 519 at 40, 69 (its client 768 x 492
-# at 44, 92), and the layout for that size.
+# --- 5. Restore: the form's bounds before maximising, 776 x 519 at 40, 69, are the window's outer
+# ones, its frame included; the client is what the frame leaves of them.
 xdotool mousemove $((X0 + CW / 2)) $((Y0 - ft / 2)) click --repeat 2 --delay 100 1
+restored() {
+  read -r fl fr ft fb < <(xprop -id "$win" _NET_FRAME_EXTENTS | tr -d , | awk '{ print $3, $4, $5, $6 }')
+  [ "$(client_geometry "$win")" = "$((40 + fl)) $((69 + ft)) $((776 - fl - fr)) $((519 - ft - fb))" ]
+}
 for _ in $(seq 25); do
-  [ "$(client_geometry "$win")" = "44 92 768 492" ] && break
+  restored && break
   sleep 0.2
 done
 read -r X0 Y0 CW CH < <(client_geometry "$win")
-[ "$X0 $Y0 $CW $CH" = "44 92 768 492" ] || fail "restored to $CW x $CH at $X0,$Y0"
+restored || fail "restored to a client $CW x $CH at $X0,$Y0 in a frame $fl $fr $ft $fb: \
+not 776 x 519 at 40,69 outside"
 what="the home page did not show in the restored window"
 until_seen home
 save wm-restored

@@ -3,7 +3,8 @@
 # End to end: the real launcher on a copy of the demo medium, in a private X server without a
 # window manager (the maximised window fills the screen, so client = screen), driven with the
 # mouse as a person would. The desktop's opener is replaced by a stand-in that records what it is
-# asked to open.
+# asked to open. The medium is seen as a disc without Rock Ridge shows one written for Windows:
+# every file r-x; one product's installer is a Windows program, another's a #! script.
 #   launcher.sh <laid-out medium folder> [<folder for the screenshots>]
 set -euo pipefail
 
@@ -14,7 +15,19 @@ start_xserver
 
 # --- The medium, and the stand-in opener first on PATH.
 cp -a "$medium" "$work/medium"
+printf 'MZ\220\000\003\000\000\000\004\000\000\000\377\377\000\000' \
+  >"$work/medium/Logiciels/Generateur/Setup.exe"
+printf '#!/bin/sh\nprintf %%s "$0" >"%s"\n' "$work/script-ran" >"$work/medium/Logiciels/Spectre/Setup.exe"
+find "$work/medium" -type f -exec chmod 555 {} +
 stand_in_opener 0
+# Waits up to 10 s for the opener to have been called with exactly the lines $1.
+opened_with() {
+  for _ in $(seq 50); do
+    [ "$(cat "$opened" 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.2
+  done
+  fail "xdg-open was called with: $(cat "$opened" 2>/dev/null) (expected $1)"
+}
 
 # --- Screen reading. "shot" takes a screenshot into $shot; the checks read it.
 shot=$work/shot.ppm  # uncompressed: quick to write and read
@@ -141,6 +154,18 @@ xdotool mousemove --window "$setup" 179 124 click 1
 ended "$installer" || fail "\"Installation de Oscilia\" still runs after \"Fermer\""
 installer=
 
+# The second's installer, a Windows program, goes to the desktop with its full path; the third's,
+# a #! script, starts directly.
+click $((row_x + 197)) $((row_y[2] + 29))
+opened_with "[$work/medium/Logiciels/Generateur/Setup.exe]"
+click $((row_x + 197)) $((row_y[3] + 29))
+for _ in $(seq 50); do
+  [ -s "$work/script-ran" ] && break
+  sleep 0.2
+done
+[ "$(cat "$work/script-ran" 2>/dev/null)" = "$work/medium/Logiciels/Spectre/Setup.exe" ] ||
+  fail "the #! installer did not start directly: $(cat "$work/script-ran" 2>/dev/null)"
+
 # --- 4. Accueil, the card page, its DLL installer, Accueil again.
 click "$bottom_x" "$bottom_y"
 what="the home page did not come back after \"Accueil\""
@@ -164,19 +189,17 @@ click "$bottom_x" "$bottom_y"
 what="the home page did not come back after \"Accueil\" on the card page"
 until_seen home
 
-# --- 5. The catalogue goes to the desktop's opener, as an absolute path under the medium.
+# --- 5. The catalogue, a PDF with the execute bit, goes to the desktop's opener, as an absolute
+# path under the medium.
 click $((catalogue_x + 62)) $((catalogue_y + 62))
-for _ in $(seq 50); do
-  [ -s "$opened" ] && break
-  sleep 0.2
-done
-[ -s "$opened" ] || fail "xdg-open was not called after a click on \"Catalogue\""
+opened_with "[$work/medium/Logiciels/Generateur/Setup.exe]
+[$work/medium/Catalogue/catalogue.pdf]"
 sleep 0.2  # a second call would show here
-expected="[$work/medium/Catalogue/catalogue.pdf]"
-[ "$(cat "$opened")" = "$expected" ] ||
-  fail "xdg-open was called with: $(cat "$opened") (expected $expected)"
+opened_with "[$work/medium/Logiciels/Generateur/Setup.exe]
+[$work/medium/Catalogue/catalogue.pdf]"
 take
 home || fail "the page changed after a click on \"Catalogue\""
+[ -z "$(xdotool search --name '^Erreur$' || true)" ] || fail "an error box appeared"
 
 # --- 6. Quitter ends the launcher, with 0.
 click "$bottom_x" "$bottom_y"

@@ -170,10 +170,11 @@ TEST_F(EffaceDriverTest, WhatCannotBeRemovedIsListedAndTheRestStillGoes) {
 
   ASSERT_EQ(responder_.Boxes().size(), 1u);
   const TDialogResponder::Shown& box = responder_.Boxes()[0];
+  // The application's standard error box: its title, and the full stop it ends a message with.
   EXPECT_EQ(box.type, mtError);
-  EXPECT_EQ(box.title, "Erreur");
+  EXPECT_EQ(box.title, Application->Title());
   EXPECT_EQ(box.text, kHeading + "\n" + bilan.Echecs[0] + "\n" + bilan.Echecs[1] + "\n" +
-                          bilan.Echecs[2] + "\n" + bilan.Echecs[3]);
+                          bilan.Echecs[2] + "\n" + bilan.Echecs[3] + ".");
 }
 
 }  // namespace

@@ -178,7 +178,8 @@ TEST_P(RefusalTest, TheErrorBoxNamesExactlyWhatRemains) {
     std::string expected = "Le pilote n'a pas pu être effacé entièrement :";
     for (const Remains& r : c.remains) expected += "\n" + r.Line();
     EXPECT_EQ(box.type, mtError);
-    EXPECT_EQ(box.text, expected);
+    EXPECT_EQ(box.title, Application->Title());
+    EXPECT_EQ(box.text, expected + ".");
     EXPECT_TRUE(fiche_->Visible());
     EXPECT_FALSE(Application->Terminated());
   }
@@ -194,5 +195,35 @@ TEST_P(RefusalTest, TheErrorBoxNamesExactlyWhatRemains) {
 
 INSTANTIATE_TEST_SUITE_P(EachKeyOfTheCard, RefusalTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Fifty refused card entries: the error box keeps to the screen, whatever its size, showing the
+// heading and the first entries whole, then how many more remain.
+TEST_F(FicheTest, FiftyRefusedKeysFitOnTheScreen) {
+  for (int i = 0; i < 50; ++i) {
+    const std::string entry =
+        Under(kEnum, "VEN_1556&DEV_2000&SUBSYS_2000" + std::to_string(1000 + i));
+    AddKey(entry);
+    registry_.Refuse(kRoot, entry, Refusal::RefuseDeletion);
+  }
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{800, 600}}) {
+    const backend::Rect work = backend::OffscreenBackend::WorkAreaOfScreen(width, height);
+    static_cast<backend::OffscreenBackend&>(backend::CurrentBackend()).SetWorkArea(work);
+    responder_.Answer("&Oui");
+    responder_.Answer("OK");
+    ui::Click(fiche_->BoutonEfface);
+    const TDialogResponder::Shown& box = responder_.Boxes().back();
+    ASSERT_EQ(box.type, mtError);
+    EXPECT_TRUE(box.bounds.left >= work.left && box.bounds.top >= work.top &&
+                box.bounds.right <= work.right && box.bounds.bottom <= work.bottom)
+        << width << " x " << height << ": box " << box.bounds.Width() << " x "
+        << box.bounds.Height() << " at " << box.bounds.left << ", " << box.bounds.top;
+    EXPECT_TRUE(box.okButton.top >= box.bounds.top && box.okButton.bottom <= box.bounds.bottom)
+        << width << " x " << height;
+    ASSERT_GT(box.lines.size(), 2u);
+    EXPECT_EQ(box.lines.front(), "Le pilote n'a pas pu être effacé entièrement :");
+    EXPECT_TRUE(box.lines.back().starts_with("… et ")) << box.lines.back();
+    EXPECT_TRUE(fiche_->Visible());
+  }
+}
 
 }  // namespace

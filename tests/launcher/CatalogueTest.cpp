@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LauncherFixture.h"
+#include "services/Utf16File.h"
 
 namespace {
 
@@ -98,6 +99,22 @@ TEST_F(StartupTest, WindowsAnsiNameIsShownInItsRow) {
   WriteCatalogue(Product("Générateur", "Générateur de fonctions", "oscilia.bmp"));
   Start();
   EXPECT_EQ(Find("Panel02")->Caption(), "Générateur de fonctions");
+}
+
+// A catalogue saved as UTF-16 reads as Windows' ANSI functions read it: characters outside the
+// code page become their look-alikes, and a section whose name changed so is listed under the new
+// name, under which its keys are not found.
+TEST_F(StartupTest, AUtf16CatalogueReadsAsTheAnsiFunctionsConvertIt) {
+  AddIcon("oscilia.bmp");
+  WriteFile("Logiciels/Logiciels.log",
+            Utf16File(u"[\u03A9mega]\r\nNom=Omega\r\nIcone=oscilia.bmp\r\nVersion=1\r\n"
+                      u"Date=1 Mars 2001\r\nSetup=o.exe\r\n"
+                      u"[Produit]\r\nNom=\u0141\u00F3d\u017A \u65E5\r\nIcone=oscilia.bmp\r\n"
+                      u"Version=\u03B1\r\nDate=1 Mars 2001\r\nSetup=p.exe\r\n"));
+  Start();
+  EXPECT_EQ(Rows(form_), std::vector<std::string>{"Panel1"});
+  EXPECT_EQ(Find("Panel12")->Caption(), "Lódz ?");
+  EXPECT_EQ(Find("Panel13")->Caption(), "a");
 }
 
 TEST_F(StartupTest, RowControlsAreNamedByTheirSectionOwnedByTheApplicationAndNested) {

@@ -70,21 +70,17 @@ TEST_F(FormLookTest, ButtonsKeepTheirDesignedLook) {
   ExpectFont(form_, {"MS Sans Serif", -11, clWindowText, 0});
 }
 
+// The designed bounds are the window's outer ones, frame included: the host takes off whatever
+// frame the system draws.
 TEST_F(FormLookTest, TheMaximisedWindowRestoresToItsDesignedBounds) {
   Start();
   form_->Show();
   ASSERT_EQ(form_->WindowState(), wsMaximized);
-  const backend::OffscreenHost& host = ui::Host(*form_);
-  // The frame around the client area, from the maximised window.
-  const backend::Rect client = host.ClientBoundsOnScreen();
-  const int l = client.left - form_->Left(), t = client.top - form_->Top();
-  const int r = form_->Left() + form_->Width() - client.right;
-  const int b = form_->Top() + form_->Height() - client.bottom;
-  const backend::Rect restore = host.RestoreBounds();
-  EXPECT_EQ(restore.left - l, 40);
-  EXPECT_EQ(restore.top - t, 69);
-  EXPECT_EQ(restore.Width() + l + r, 776);
-  EXPECT_EQ(restore.Height() + t + b, 519);
+  const backend::Rect restore = ui::Host(*form_).RestoreBounds();
+  EXPECT_EQ(restore.left, 40);
+  EXPECT_EQ(restore.top, 69);
+  EXPECT_EQ(restore.Width(), 776);
+  EXPECT_EQ(restore.Height(), 519);
 }
 
 // Equal but for one step of a colour channel: a stretched picture repainted in part may differ

@@ -89,4 +89,34 @@ TEST(Ansi, SameTextIgnoresCase) {
   EXPECT_FALSE(AnsiSameText("Générateur", "GENERATEUR"));
 }
 
+// Windows' conversion to the code page: a look-alike where it has one, '?' otherwise; what the
+// code page holds stays itself.
+struct BestFitCase {
+  const char* utf8;
+  const char* ansi;
+};
+
+class AnsiBestFitTable : public testing::TestWithParam<BestFitCase> {};
+
+TEST_P(AnsiBestFitTable, ConvertsAsWindowsDoes) {
+  EXPECT_EQ(Utf8ToAnsiBestFit(GetParam().utf8), GetParam().ansi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnsiBestFitTable,
+    testing::Values(BestFitCase{"\u03A9mega", "Omega"}, BestFitCase{"\u0101\u0142\u0151", "alo"},
+                    BestFitCase{"\u0100\u017E\u0152", "A\x9E\x8C"},  // ž and Œ are the code page's
+                    BestFitCase{"\u0110\u0111",
+                                "\xD0"
+                                "d"},
+                    BestFitCase{"\u0138\u017F", "??"}, BestFitCase{"\u2264\u2265\u2212", "==-"},
+                    BestFitCase{"\uFF21\uFF41\uFF5E", "Aa~"}, BestFitCase{"\u65E5\u672C", "??"},
+                    BestFitCase{"\U0001F600", "?"}, BestFitCase{"\u00E9\u20AC", "\xE9\x80"},
+                    BestFitCase{"\xC3(", "?("}));
+
+// The plain conversion keeps '?' for all of them.
+TEST(Ansi, ThePlainConversionHasNoLookAlikes) {
+  EXPECT_EQ(Utf8ToAnsi("\u03A9\u0101\uFF21"), "???");
+}
+
 }  // namespace

@@ -1,8 +1,9 @@
-// The real "open" on Linux: executables run directly, everything else goes to xdg-open (here a
+// The real "open" on Linux: Linux programs run directly, everything else goes to xdg-open (here a
 // stand-in first on PATH that writes down what it was given). Its failures are shown in the
 // standard error box, on the main thread, also when xdg-open fails after the request returned.
 #ifndef _WIN32
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -144,6 +145,58 @@ TEST_F(PosixShell, HandsDocumentsFoldersAndUrlsToXdgOpen) {
   EXPECT_TRUE(WaitFor([] { return ZombieChildren() == 0; }));
 }
 
+// A medium written for Windows, seen through a file system that gives every file the execute bit
+// (a disc without Rock Ridge, a FAT stick): only Linux programs are started directly, everything
+// else goes to xdg-open with its full path, and no box is shown.
+struct ReadOnlyMediumFile {
+  const char* name;
+  std::string bytes;  // none for a file started directly: the program probe, a real Linux program
+  bool started;       // directly; otherwise handed to xdg-open
+};
+
+const ReadOnlyMediumFile kMediumFiles[] = {
+    {"Catalogue/catalogue.pdf", "%PDF-1.4\n%\xE2\xE3\n", false},
+    {"Logiciels/Windows/Setup.exe", std::string("MZ\x90\0\x03\0\0\0", 8), false},
+    {"Logiciels/Vide/Setup.exe", "", false},
+    {"Logiciels/Court/Setup", "#", false},
+    {"Logiciels/Linux/Setup", {}, true},
+    {"Logiciels/Script/Setup.sh", "#!/bin/sh\nprintf %s \"$0\" > \"$0.ran\"\n", true},
+    // Taken for a program, refused by the system as one (ENOEXEC): the desktop gets it.
+    {"Logiciels/Autre/Setup", std::string(1, '\x7F') + "ELF\x01\x01\x01garbage", false},
+};
+
+TEST_F(PosixShell, OnAMediumWhoseFilesAllRunOnlyLinuxProgramsStartDirectly) {
+  std::string logged;
+  for (const ReadOnlyMediumFile& file : kMediumFiles) {
+    SCOPED_TRACE(file.name);
+    std::string path;
+    if (file.bytes.empty() && file.started) {
+      path = folder / file.name;
+      fs::create_directories(fs::path(path).parent_path());
+      fs::copy_file(PROGRAM_PROBE, path);
+    } else {
+      path = folder.Write(file.name, file.bytes);
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    ASSERT_TRUE(ShellOpenRequest(path).ok);
+    if (file.started) {
+      ASSERT_TRUE(WaitForFile(path + ".ran")) << "not started directly";
+      EXPECT_EQ(Read(path + ".ran"), path);
+    } else {
+      logged += path + "\n";
+      ASSERT_TRUE(WaitFor([&] { return Read(Log()) == logged; }))
+          << "not handed to xdg-open; it was given:\n"
+          << Read(Log());
+    }
+  }
+  EXPECT_EQ(Read(Log()), logged);
+  EXPECT_TRUE(WaitFor([] { return ZombieChildren() == 0; }));
+  Application->ProcessMessages();
+  EXPECT_TRUE(responder.Boxes().empty()) << responder.Boxes()[0].text;
+}
+
 // A missing target is named as it was looked up: "/" throughout, each folder found in the case
 // it has on the disc, the rest as asked.
 TEST_F(PosixShell, AMissingTargetShowsAnErrorBoxWithoutStartingAnything) {
@@ -209,6 +262,36 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenerCase{"exit 2\n", "fichier introuvable"},
                     OpenerCase{"exit 1\n", "xdg-open a échoué (code 1)"},
                     OpenerCase{"kill -9 $$\n", "xdg-open a été interrompu"}));
+
+// Asks the shell to open document when no thread can be made (each asks for a stack larger than
+// any address space); 0 when the request failed with text and showed it in one box.
+int OpenWhenNoThreadCanBeMade(TDialogResponder& responder, const std::string& document,
+                              const std::string& text) {
+  TCanvas().TextWidth(text);  // the fonts, which load on a thread of their own, are ready first
+  pthread_attr_t huge;
+  pthread_attr_init(&huge);
+  pthread_attr_setstacksize(&huge, std::size_t{1} << 50);
+  pthread_setattr_default_np(&huge);
+  responder.Answer("OK");
+  const TShellResult result = ShellOpenRequest(document);
+  if (result.ok || result.message != text) {
+    std::fprintf(stderr, "request: %s\n", result.ok ? "started" : result.message.c_str());
+    return 1;
+  }
+  return responder.Boxes().size() == 1 && responder.Boxes()[0].text == text ? 0 : 2;
+}
+
+// The thread that reaps what the shell starts cannot be made: the request is an error box,
+// nothing is started, the program goes on.
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer makes threads its own way
+TEST_F(PosixShell, AThreadThatCannotBeMadeIsAnErrorBoxAndStartsNothing) {
+  const std::string document = folder.Write("doc.txt", "x");
+  const std::string text = "Impossible d'ouvrir " + document + " : le système manque de ressources";
+  EXPECT_EXIT(std::_Exit(OpenWhenNoThreadCanBeMade(responder, document, text)),
+              testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(fs::exists(Log()));
+}
+#endif
 
 // An opener that succeeds, and an installer whatever its end, show nothing.
 TEST_F(PosixShell, ASuccessfulOpenerAndAnEndedProgramShowNothing) {

@@ -113,6 +113,27 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// A UTF-16 file reads as the ANSI functions convert it: a look-alike of the code page where it
+// has one, '?' otherwise; a name is compared with the file's own, which its converted form is not.
+INSTANTIATE_TEST_SUITE_P(
+    Utf16Values, ProfileLookup,
+    testing::Values(
+        LookupCase{"best fit", Utf16File(u"[S]\nk=\u03A9mega \u0101\u0142\u0151 \u65E5\n"), "S",
+                   "k", "Omega alo ?"},
+        LookupCase{"section under its look-alike", Utf16File(u"[\u03A9mega]\nk=v\n"), "Omega", "k",
+                   std::nullopt},
+        LookupCase{"section under ?", Utf16File(u"[\u65E5]\nk=v\n"), "?", "k", std::nullopt},
+        LookupCase{"key under its look-alike", Utf16File(u"[S]\nN\u014Dm=v\n"), "S", "Nom",
+                   std::nullopt},
+        LookupCase{"key beside a look-alike", Utf16File(u"[S]\nN\u014Dm=v\nNom=w\n"), "S", "nom",
+                   "w"}),
+    [](const testing::TestParamInfo<LookupCase>& info) {
+      std::string name = info.param.name;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
+
 struct SectionsCase {
   const char* name;
   std::string file;
@@ -139,6 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
         SectionsCase{"BOM line is no section", "\xEF\xBB\xBF[S]\n[T]\n", {"T"}},
         SectionsCase{"vertical tabs trimmed", "\v[\v A \v]\n[\v]\n", {"A"}},
         SectionsCase{"UTF-16LE", Utf16File(u"[A]\r\n[\u0152uvre]\r\n"), {"A", "Œuvre"}},
+        SectionsCase{"UTF-16LE converted",
+                     Utf16File(u"[\u03A9mega]\r\n[\u0141\u00F3d\u017A]\r\n[\u65E5\u672C]\r\n"),
+                     {"Omega", "Lódz", "??"}},
         SectionsCase{"lone CR", "[A]\r[B]\r\n[C]\n", {"A", "B", "C"}},
         SectionsCase{"key lines are not sections", "x=[A]\n[B]", {"B"}},
         SectionsCase{"NUL in a name", "[A\0B]\n[\0C]\n"s, {"A"}}),

@@ -104,6 +104,17 @@ TEST_F(Files, WithoutADriveRootADrivePathNamesNothing) {
   EXPECT_FALSE(DeleteFile("c:\\windows\\win.ini"));
 }
 
+// A name that cannot be examined may be there: it is refused, with the reason, never taken as
+// absent. A folder that is a loop of links is such a name whatever our rights.
+TEST_F(Files, ANameThatCannotBeExaminedIsRefusedNotAbsent) {
+  fs::create_directory_symlink("boucle", folder / "boucle");
+  DriveRoot drive('c', folder.Path());
+  const std::string shown = folder / "boucle/pilote.vxd";
+  EXPECT_EQ(DeleteError("c:\\boucle\\pilote.vxd"),
+            "Impossible de supprimer le fichier " + shown + " : trop de liens symboliques");
+  EXPECT_TRUE(fs::is_symlink(folder / "boucle"));
+}
+
 // Linux keeps case: where the exact name exists it is the one taken; otherwise the first match
 // in byte order, so that the choice does not depend on the directory's order.
 TEST_F(Files, TheExactCaseWinsThenTheFirstMatch) {

@@ -9,6 +9,7 @@
 
 #include "WindowsTestSupport.h"
 #include "services/Utf16File.h"
+#include "vcl/Ansi.h"
 #include "vcl/formats/ProfileReader.h"
 #include "vcl/platform/Profile.h"
 #include "vcl/platform/win32/WinApi.h"
@@ -194,6 +195,90 @@ INSTANTIATE_TEST_SUITE_P(
                  "[S]\nk=ab\0cd\nj\0x=v\n[T\0U]\nm=n\n[\0V]\n"s,
                  {{"S", "k"}, {"S", "j"}, {"T", "m"}}}),
     [](const testing::TestParamInfo<DiffCase>& info) {
+      std::string name = info.param.name;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
+
+// The programs read their catalogue through the ANSI functions, which give a UTF-16 file's text
+// converted to the code page: a character it lacks as its best-fit look-alike, or '?'. A name is
+// compared with the file's own, so a section renamed by the conversion is not found under its new
+// name. Our reader and the library's profile (wide functions passed through the code page) must
+// both answer as the ANSI functions.
+std::vector<std::string> AnsiSections(const std::string& path) {
+  std::vector<char> list(ProfileReader::kSectionListBytes, '\0');
+  const DWORD length = GetPrivateProfileSectionNamesA(list.data(), static_cast<DWORD>(list.size()),
+                                                      Utf8ToAnsi(path).c_str());
+  std::vector<std::string> names;
+  for (DWORD pos = 0; pos < length && list[pos];) {
+    const std::string name(&list[pos]);
+    names.push_back(AnsiToUtf8(name));
+    pos += static_cast<DWORD>(name.size()) + 1;
+  }
+  return names;
+}
+
+std::optional<std::string> AnsiValue(const std::string& path, const Lookup& lookup) {
+  const char absent[] = "\x01\x02";  // no file here holds it
+  std::vector<char> value(ProfileReader::kMaxValueBytes + 1, '\0');
+  const DWORD length = GetPrivateProfileStringA(
+      Utf8ToAnsi(lookup.section).c_str(), Utf8ToAnsi(lookup.key).c_str(), absent, value.data(),
+      static_cast<DWORD>(value.size()), Utf8ToAnsi(path).c_str());
+  const std::string found(value.data(), length);
+  if (found == absent) return std::nullopt;
+  return AnsiToUtf8(found);
+}
+
+struct AnsiCase {
+  const char* name;
+  std::u16string text;
+  std::vector<Lookup> lookups;  // names of the code page: the ANSI functions take no others
+};
+
+void PrintTo(const AnsiCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ProfileThroughAnsi : public testing::TestWithParam<AnsiCase> {};
+
+TEST_P(ProfileThroughAnsi, OurReaderAndTheLibraryAnswerAsTheAnsiFunctions) {
+  ASSERT_EQ(GetACP(), 1252u) << "these cases are written for the ANSI code page Windows-1252";
+  const AnsiCase& c = GetParam();
+  const std::string file = Utf16File(c.text);
+  wintest::Folder folder;
+  const std::string path = folder.Write("profile.ini", file);
+  const ProfileReader reader(file);
+  Answers ours{reader.SectionNames(), {}}, library{backend::ProfileSectionNames(path), {}},
+      system{AnsiSections(path), {}};
+  for (const Lookup& lookup : c.lookups) {
+    ours.values.push_back(reader.Value(lookup.section, lookup.key));
+    const std::string value = backend::ProfileString(path, lookup.section, lookup.key, "\x01");
+    library.values.push_back(value == "\x01" ? std::nullopt : std::optional(value));
+    system.values.push_back(AnsiValue(path, lookup));
+  }
+  EXPECT_EQ(ours, system);
+  EXPECT_EQ(library, system);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf16Files, ProfileThroughAnsi,
+    testing::Values(
+        // Ω has a look-alike (O), the CJK characters none ('?').
+        AnsiCase{"names outside the code page",
+                 u"[\u03A9mega]\r\nk=1\r\n[\u65E5\u672C]\r\nk=2\r\n[Omega]\r\nk=3\r\n",
+                 {{"Omega", "k"}, {"??", "k"}, {"OMEGA", "k"}}},
+        AnsiCase{"values outside the code page",
+                 u"[S]\r\na=\u03A9mega\r\nb=\u0101\u0142\u0151 \u00E9\u20AC\r\nc=\u65E5\u672C\r\n",
+                 {{"S", "a"}, {"S", "b"}, {"S", "c"}}},
+        AnsiCase{"keys outside the code page",
+                 u"[S]\r\nN\u014Dm=1\r\nNom=2\r\n\u65E5=3\r\n",
+                 {{"S", "Nom"}, {"S", "?"}}},
+        AnsiCase{"a catalogue entry",
+                 u"[\u0141\u00F3d\u017A]\r\nNom=\u0141\u00F3d\u017A\r\nSetup=x.exe\r\n"
+                 u"[Produit]\r\nNom=\u0393\u03B1\u03BC\u03BC\u03B1\r\n",
+                 {{"Lódz", "Nom"}, {"Produit", "Nom"}}}),
+    [](const auto& info) {
       std::string name = info.param.name;
       for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';

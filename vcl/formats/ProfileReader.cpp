@@ -10,11 +10,10 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\v';
 }
 
-// A file saved as "Unicode" (UTF-16LE with its byte order mark) is read as its text, here in the
-// code page the rest of the file's rules work in. A UTF-8 mark is not one the functions know.
-std::string InCodePage(std::string bytes) {
-  if (bytes.size() < 2 || bytes[0] != '\xFF' || bytes[1] != '\xFE') return bytes;
-  return Utf8ToAnsi(formats::Utf16LeToUtf8(std::string_view(bytes).substr(2)));
+// A file saved as "Unicode" (UTF-16LE with its byte order mark). A UTF-8 mark is not one the
+// functions know.
+bool IsUtf16(const std::string& bytes) {
+  return bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE';
 }
 
 std::string_view Trim(std::string_view s) {
@@ -91,11 +90,30 @@ std::string UpperAnsi(std::string_view ansi) {
 
 }  // namespace
 
-ProfileReader::ProfileReader(std::string bytes) : bytes_(InCodePage(std::move(bytes))) {
+ProfileReader::ProfileReader(std::string bytes) : unicode_(IsUtf16(bytes)) {
+  bytes_ = unicode_ ? formats::Utf16LeToUtf8(std::string_view(bytes).substr(2)) : std::move(bytes);
   ForEachLine(bytes_, 0, [&](const Line& line, std::size_t next) {
-    if (line.kind == Line::Section) firstSection_.emplace(UpperAnsi(line.name), next);
+    if (line.kind == Line::Section) firstSection_.emplace(Folded(line.name), next);
     return true;
   });
+}
+
+std::string ProfileReader::InCodePage(std::string_view text) const {
+  return unicode_ ? Utf8ToAnsiBestFit(text) : std::string(text);
+}
+
+std::string ProfileReader::Folded(std::string_view name) const {
+  return unicode_ ? AnsiUpperCase(name) : UpperAnsi(name);
+}
+
+bool ProfileReader::Matches(std::string_view name, const std::string& folded) const {
+  return unicode_ ? AnsiUpperCase(name) == folded : SameAnsi(name, folded);
+}
+
+std::optional<std::string> ProfileReader::Wanted(std::string_view utf8) const {
+  const auto ansi = ToAnsi(utf8);
+  if (!ansi) return std::nullopt;
+  return Folded(unicode_ ? std::string_view(utf8) : std::string_view(*ansi));
 }
 
 std::vector<std::string> ProfileReader::SectionNames() const {
@@ -103,9 +121,10 @@ std::vector<std::string> ProfileReader::SectionNames() const {
   std::size_t used = 1;  // the list's final zero
   ForEachLine(bytes_, 0, [&](const Line& line, std::size_t) {
     if (line.kind != Line::Section || line.name.empty()) return true;
-    used += line.name.size() + 1;
+    const std::string name = InCodePage(line.name);
+    used += name.size() + 1;
     if (used > kSectionListBytes) return false;
-    names.push_back(AnsiToUtf8(line.name));
+    names.push_back(AnsiToUtf8(name));
     return true;
   });
   return names;
@@ -115,26 +134,26 @@ std::optional<std::string> ProfileReader::Value(std::string_view section,
                                                 std::string_view key) const {
   const auto raw = RawValue(section, key);
   if (!raw) return std::nullopt;
-  return AnsiToUtf8(raw->substr(0, kMaxValueBytes));
+  return AnsiToUtf8(InCodePage(*raw).substr(0, kMaxValueBytes));
 }
 
 std::optional<std::size_t> ProfileReader::ValueBytes(std::string_view section,
                                                      std::string_view key) const {
   const auto raw = RawValue(section, key);
   if (!raw) return std::nullopt;
-  return raw->size();
+  return InCodePage(*raw).size();
 }
 
 std::optional<std::string_view> ProfileReader::RawValue(std::string_view section,
                                                         std::string_view key) const {
-  const auto wantedSection = ToAnsi(section), wantedKey = ToAnsi(key);
+  const auto wantedSection = Wanted(section), wantedKey = Wanted(key);
   if (!wantedSection || !wantedKey) return std::nullopt;
-  const auto body = firstSection_.find(UpperAnsi(*wantedSection));
+  const auto body = firstSection_.find(*wantedSection);
   if (body == firstSection_.end()) return std::nullopt;
   std::optional<std::string_view> found;
   ForEachLine(bytes_, body->second, [&](const Line& line, std::size_t) {
     if (line.kind == Line::Section) return false;  // later sections of that name are not read
-    if (line.kind == Line::Key && SameAnsi(line.name, *wantedKey)) {
+    if (line.kind == Line::Key && Matches(line.name, *wantedKey)) {
       found = line.value;
       return false;
     }
@@ -146,7 +165,8 @@ std::optional<std::string_view> ProfileReader::RawValue(std::string_view section
 std::vector<std::string> ProfileReader::AllSectionNames() const {
   std::vector<std::string> names;
   ForEachLine(bytes_, 0, [&](const Line& line, std::size_t) {
-    if (line.kind == Line::Section && !line.name.empty()) names.push_back(AnsiToUtf8(line.name));
+    if (line.kind == Line::Section && !line.name.empty())
+      names.push_back(AnsiToUtf8(InCodePage(line.name)));
     return true;
   });
   return names;

@@ -1,8 +1,11 @@
 #pragma once
-// Reads the bytes of a profile (INI) file by the rules of the Windows profile functions, so that
-// a catalogue written for Windows reads the same here. The bytes are in the ANSI code page
-// (Windows-1252), or UTF-16LE after its byte order mark (whose characters outside the code page
-// read as '?'); names and values come out, and are looked up, in UTF-8.
+// Reads the bytes of a profile (INI) file by the rules of the Windows profile functions in their
+// ANSI form, so that a catalogue written for Windows reads the same here. The bytes are in the
+// ANSI code page (Windows-1252), or UTF-16LE after its byte order mark; names and values come
+// out, and are looked up, in UTF-8. From a UTF-16 file they come out as the functions convert
+// them: a character outside the code page as its look-alike there, or '?'. A name is looked up as
+// the functions compare it, with the file's own: one that the conversion changed is not found
+// under its converted form.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -37,8 +40,18 @@ class ProfileReader {
   // The value as the file holds it, before the cut and in the code page.
   std::optional<std::string_view> RawValue(std::string_view section, std::string_view key) const;
 
-  std::string bytes_;
-  // Where the body of the first section of each name starts, by its upper-cased name: a
+  // Names and values of the file, in the code page as the ANSI functions give them.
+  std::string InCodePage(std::string_view text) const;
+  // A name of the file, in the form names are compared in; Matches compares with such a form.
+  std::string Folded(std::string_view name) const;
+  bool Matches(std::string_view name, const std::string& folded) const;
+  // A name asked for, folded; nullopt when it has a character the code page lacks, since the
+  // ANSI functions cannot be asked for it.
+  std::optional<std::string> Wanted(std::string_view utf8) const;
+
+  bool unicode_;       // a UTF-16 file, held as UTF-8
+  std::string bytes_;  // otherwise the file's bytes, in the code page
+  // Where the body of the first section of each name starts, by its folded name: a
   // catalogue's thousands of look-ups each go straight to their section.
   std::unordered_map<std::string, std::size_t> firstSection_;
 };

@@ -71,8 +71,10 @@ class WindowHost {
   // Places the client area on the screen; the frame, if any, goes around it.
   virtual void SetClientBounds(const Rect& screenRect) = 0;
   virtual Size ClientSize() const = 0;
-  // Where the window goes when the user restores it after it was shown maximised.
-  virtual void SetRestoreBounds(const Rect& screenClientRect) { (void)screenClientRect; }
+  // Where the window goes when the user restores it after it was shown maximised: its outer
+  // bounds, frame included, as a form's bounds are; the client is what the system's frame leaves
+  // of them (all of them where nothing draws a frame).
+  virtual void SetRestoreBounds(const Rect& screenRect) { (void)screenRect; }
   // Shows the window with its whole client area to be painted; a host may paint it before the
   // window appears.
   virtual void Show(bool maximized) = 0;

@@ -24,9 +24,9 @@ class OffscreenHost : public WindowHost {
   void Update() override;
   Painter& BeginDirect() override;
   void EndDirect(const Rect& touched) override;
-  void SetRestoreBounds(const Rect& screenClientRect) override { restore_ = screenClientRect; }
+  void SetRestoreBounds(const Rect& screenRect) override { restore_ = screenRect; }
 
-  // Where the client area is on the screen, and where a restore would put it.
+  // Where the client area is on the screen, and where a restore would put the window.
   const Rect& ClientBoundsOnScreen() const { return bounds_; }
   const Rect& RestoreBounds() const { return restore_; }
 

@@ -22,6 +22,11 @@ std::string ErrorText(int errnum) {
       return "le support est en lecture seule";
     case ENOEXEC:
       return "ce n'est pas un programme";
+    case ELOOP:
+      return "trop de liens symboliques";
+    case EAGAIN:
+    case ENOMEM:
+      return "le système manque de ressources";
     default:
       return std::strerror(errnum);
   }

@@ -14,7 +14,13 @@ namespace backend {
 RemoveResult RemoveFile(const std::string& path) {
   const std::string resolved = posix::ResolvePath(path);
   struct stat st;
-  if (resolved.empty() || lstat(resolved.c_str(), &st) != 0) return {RemoveOutcome::Absent, {}};
+  if (resolved.empty()) return {RemoveOutcome::Absent, {}};
+  // Only a name that is not there is absent: one that cannot be examined (a folder we may not
+  // search, a loop of links) may well be there, and stays.
+  if (lstat(resolved.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return {RemoveOutcome::Absent, {}};
+    return {RemoveOutcome::Failed, posix::ErrorText(errno)};
+  }
   if (S_ISDIR(st.st_mode)) return {RemoveOutcome::Failed, posix::ErrorText(EISDIR)};
   if (unlink(resolved.c_str()) == 0) return {RemoveOutcome::Removed, {}};
   if (errno == ENOENT) return {RemoveOutcome::Absent, {}};  // gone meanwhile

@@ -90,11 +90,14 @@ void SdlHost::Show(bool maximized) {
     // Without a window manager a maximise request does nothing: the work area is taken by hand.
     SetClientBounds(backend_.WorkArea());
   } else if (maximized && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) {
-    // Maximised as it is mapped: the window manager keeps the bounds it had before for a restore.
-    // The size it gives is reported as any other.
+    // Maximised as it is mapped: the window manager keeps the bounds it had before for a restore,
+    // the outer ones asked for less the frame it draws. The size it gives is reported as any
+    // other.
     if (restore_) {
-      SDL_SetWindowSize(window_, restore_->Width(), restore_->Height());
-      PlaceClient(restore_->left, restore_->top);
+      const FrameExtents& f = frames->normal;
+      SDL_SetWindowSize(window_, restore_->Width() - f.left - f.right,
+                        restore_->Height() - f.top - f.bottom);
+      PlaceClient(restore_->left + f.left, restore_->top + f.top);
     }
     SDL_MaximizeWindow(window_);
     sizeKnown = false;

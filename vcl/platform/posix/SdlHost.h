@@ -25,7 +25,7 @@ class SdlHost : public WindowHost {
   void SetIcon(const Pixels& icon) override;
   void SetClientBounds(const Rect& screenRect) override;
   Size ClientSize() const override { return size_; }
-  void SetRestoreBounds(const Rect& screenClientRect) override { restore_ = screenClientRect; }
+  void SetRestoreBounds(const Rect& screenRect) override { restore_ = screenRect; }
   void Show(bool maximized) override;
   void Hide() override;
   void SetEnabled(bool enabled) override { enabled_ = enabled; }

@@ -131,6 +131,21 @@ void Win32Host::Show(bool maximized) {
   // size the window gets; where it has not, the resize invalidates that frame.
   if (!IsWindowVisible(window_)) PaintAhead();
   ShowWindow(window_, maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  // Once maximised, where a restore goes changes nothing on screen: the frame painted ahead keeps
+  // its size. The normal position is the outer bounds, in work-area coordinates.
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (maximized && restore_ && GetWindowPlacement(window_, &placement) &&
+      GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
+    const LONG dx = monitor.rcWork.left - monitor.rcMonitor.left;
+    const LONG dy = monitor.rcWork.top - monitor.rcMonitor.top;
+    placement.rcNormalPosition = {restore_->left - dx, restore_->top - dy, restore_->right - dx,
+                                  restore_->bottom - dy};
+    placement.showCmd = SW_SHOWMAXIMIZED;
+    SetWindowPlacement(window_, &placement);
+  }
   UpdateWindow(window_);  // the frame appears with the window, not later from the message loop
 }
 

@@ -24,6 +24,7 @@ class Win32Host : public WindowHost {
   void SetIcon(const Pixels& icon) override;
   void SetClientBounds(const Rect& screenRect) override;
   Size ClientSize() const override;
+  void SetRestoreBounds(const Rect& screenRect) override { restore_ = screenRect; }
   void Show(bool maximized) override;
   void Hide() override;
   void SetEnabled(bool enabled) override;
@@ -48,6 +49,7 @@ class Win32Host : public WindowHost {
   HICON icon_ = nullptr;
   HCURSOR cursor_ = nullptr;
   Size size_;  // the client size the form knows
+  std::optional<Rect> restore_;
   bool created_ = false, tracking_ = false;
   std::unique_ptr<Dib> backBuffer_;
   // The client size of a whole frame in the back buffer that nothing has invalidated since it

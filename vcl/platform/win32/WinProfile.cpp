@@ -1,8 +1,10 @@
 // The profile functions of the system. The wide ones read a file without a byte-order mark in the
 // ANSI code page, Windows-1252 on a French system, whose characters are one byte and one UTF-16
 // unit each: so the buffers, counted in UTF-16 units, hold as many characters as the byte buffers
-// of the ANSI functions.
+// of the ANSI functions. What they give is passed through that code page, as the ANSI functions
+// give it, so that a file saved as UTF-16 reads the same.
 
+#include <string>
 #include <vector>
 
 #include "../Profile.h"
@@ -14,6 +16,7 @@
 namespace backend {
 namespace {
 
+constexpr UINT kCodePage = 1252;
 constexpr DWORD kListSize = ProfileReader::kSectionListBytes;
 constexpr DWORD kValueSize = ProfileReader::kMaxValueBytes + 1;
 
@@ -35,6 +38,31 @@ std::vector<std::wstring> SectionList(const std::wstring& file, DWORD size, bool
   return Names(list, length);
 }
 
+// Text as the ANSI functions give it: a character the code page lacks becomes the look-alike the
+// system's conversion chooses, or '?'.
+std::string AnsiForm(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int n = static_cast<int>(text.size());
+  std::string bytes(static_cast<std::size_t>(n) * 2, '\0');
+  bytes.resize(static_cast<std::size_t>(
+      WideCharToMultiByte(kCodePage, 0, text.data(), n, bytes.data(),
+                          static_cast<int>(bytes.size()), nullptr, nullptr)));
+  std::wstring back(bytes.size(), L'\0');
+  back.resize(static_cast<std::size_t>(
+      MultiByteToWideChar(kCodePage, 0, bytes.data(), static_cast<int>(bytes.size()), back.data(),
+                          static_cast<int>(back.size()))));
+  return win32::Utf8(back);
+}
+
+// Whether the ANSI functions can be asked for this name at all.
+bool InCodePage(const std::string& utf8) {
+  const std::wstring wide = win32::Wide(utf8);
+  BOOL lost = FALSE;
+  WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                      nullptr, 0, nullptr, &lost);
+  return !lost;
+}
+
 }  // namespace
 
 // A full list may end with the start of a name that did not fit (some versions of the functions
@@ -51,12 +79,13 @@ std::vector<std::string> ProfileSectionNames(const std::string& path) {
   }
   std::vector<std::string> utf8;
   utf8.reserve(names.size());
-  for (const std::wstring& name : names) utf8.push_back(win32::Utf8(name));
+  for (const std::wstring& name : names) utf8.push_back(AnsiForm(name));
   return utf8;
 }
 
 std::string ProfileString(const std::string& path, const std::string& section,
                           const std::string& key, const std::string& def) {
+  if (!InCodePage(section) || !InCodePage(key)) return def;
   // A character no file in the ANSI code page can hold tells an absent key from an empty value;
   // it also keeps the functions from trimming the blanks of the caller's default.
   const wchar_t absent[] = {L'\xFFFF', L'\0'};
@@ -65,7 +94,7 @@ std::string ProfileString(const std::string& path, const std::string& section,
       GetPrivateProfileStringW(win32::Wide(section).c_str(), win32::Wide(key).c_str(), absent,
                                value.data(), kValueSize, win32::SystemPath(path).c_str());
   const std::wstring found(value.data(), length);
-  return found == absent ? def : win32::Utf8(found);
+  return found == absent ? def : AnsiForm(found);
 }
 
 }  // namespace backend
