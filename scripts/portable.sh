@@ -15,13 +15,12 @@ packages+=,libxss-dev,libxxf86vm-dev,libxinerama-dev,libxfixes-dev
 sdl="bash /src/scripts/portable-sdl.sh # $(sha256sum scripts/portable-sdl.sh | cut -c1-16)"
 make_root "$root" bullseye apt "$packages" "$sdl"
 
-# Inside the root its paths are /src/...; a configure with nothing changed rebuilds nothing. One
-# translation unit per folder's batch (unity build): a third of the processor time, the same code.
+# Inside the root its paths are /src/...; a configure with nothing changed rebuilds nothing.
 in_root "$root" bash -c '
   set -e
   cd /src
   PKG_CONFIG_PATH=/opt/sdl2/lib/pkgconfig cmake -S . -B build/portable \
-    -DCMAKE_BUILD_TYPE=Release -DVCL_BUILD_TESTS=OFF -DCMAKE_UNITY_BUILD=ON \
+    -DCMAKE_BUILD_TYPE=Release -DVCL_BUILD_TESTS=OFF \
     "-DCMAKE_EXE_LINKER_FLAGS=-static-libstdc++ -static-libgcc -Wl,--as-needed -s" >/dev/null
   cmake --build build/portable -j"$(nproc)" --target medium
 '
