@@ -4,9 +4,9 @@
 #
 # The package is bookworm's, the version the development build links, so both builds run the same
 # SDL code; apt checks its files against the signed archive index. The X11 libraries are opened at
-# run time (x11-shared), so the programs link none of X11's extensions. Wayland stays out: SDL2 draws
-# a window's framebuffer there only through OpenGL ES, which a start menu must not require; X11 and
-# XWayland desktops cover it.
+# run time (SDL_X11_SHARED), so the programs link none of X11's extensions. Wayland stays out:
+# SDL2 draws a window's framebuffer there only through OpenGL ES, which a start menu must not
+# require; X11 and XWayland desktops cover it.
 set -euo pipefail
 
 export DEBIAN_FRONTEND=noninteractive
@@ -19,15 +19,13 @@ cd /opt/sdl2-source
 apt-get source -q --only-source libsdl2/bookworm
 cd libsdl2-*/
 
-./configure --prefix=/opt/sdl2 --enable-static --disable-shared --disable-rpath \
-  --disable-sdl2-config --enable-video --enable-video-x11 --enable-x11-shared \
-  --enable-events --enable-loadso --enable-pthreads --enable-timers --enable-libc \
-  --disable-render --disable-audio --disable-joystick --disable-haptic --disable-hidapi \
-  --disable-sensor --disable-power --disable-video-opengl --disable-video-opengles \
-  --disable-video-opengles1 --disable-video-opengles2 --disable-video-vulkan \
-  --disable-video-wayland --disable-libdecor --disable-video-kmsdrm --disable-video-directfb \
-  --disable-video-rpi --disable-video-vivante --disable-libudev --disable-dbus --disable-ime \
-  --disable-ibus --disable-fcitx --disable-libsamplerate
-make -j"$(nproc)"
-make install
+# CMake rather than the autotools script: its configure step takes a third of the time.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/opt/sdl2 \
+  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_X11=ON -DSDL_X11_SHARED=ON \
+  -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
+  -DSDL_POWER=OFF -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF \
+  -DSDL_WAYLAND=OFF -DSDL_KMSDRM=OFF -DSDL_DIRECTFB=OFF -DSDL_RPI=OFF -DSDL_VIVANTE=OFF \
+  -DSDL_DBUS=OFF -DSDL_IBUS=OFF -DSDL_LIBSAMPLERATE=OFF
+cmake --build build -j"$(nproc)"
+cmake --install build
 rm -rf /opt/sdl2-source
