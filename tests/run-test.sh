@@ -4,8 +4,8 @@
 "$@"
 status=$?
 if [ "$status" -gt 128 ] && [ "$status" -lt 160 ]; then
-  echo "run-test: $1 ended by signal $((status - 128)) ($(kill -l $((status - 128))))" >&2
+  echo "run-test: ended by signal $((status - 128)) ($(kill -l $((status - 128)))): $*" >&2
 elif [ "$status" -ne 0 ]; then
-  echo "run-test: $1 ended with exit status $status" >&2
+  echo "run-test: ended with exit status $status: $*" >&2
 fi
 exit "$status"
