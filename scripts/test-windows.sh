@@ -45,7 +45,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wineboot --init
+# Making the prefix says what it lacks here (a display, 32-bit wine): nothing the tests use.
+WINEDEBUG=-all wineboot --init
 # Wine's own fonts (MS Sans Serif, Tahoma, ...) are found in the prefix only.
 cp /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
 # Windows can be made without a display; the new session below starts with that driver.
@@ -79,7 +80,7 @@ dual_medium() {
   rm -rf "$dual" "$iso"
   cp -r build/win64/medium "$dual"
   cp "$linux/medium/Install" "$dual/"
-  local -x LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp
+  local -x LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
   "$linux/support/support" verifier --strict "$dual"
   "$linux/support/support" image "$dual" "$iso" --nom NORDALE
   local listing
