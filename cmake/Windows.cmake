@@ -18,7 +18,4 @@ if(CMAKE_CROSSCOMPILING AND VCL_BUILD_TESTS)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   FetchContent_Declare(GTest SOURCE_DIR ${GOOGLETEST_SOURCE_DIR} OVERRIDE_FIND_PACKAGE)
   FetchContent_MakeAvailable(GTest)
-  # The test programs are listed through the emulator (wine) when CTest starts, not at build time:
-  # building needs no wine.
-  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 endif()

@@ -17,11 +17,11 @@ source "$root/scripts/bench-common.sh"
   cd "$root"
   scripts/deps.sh all
   cmake --preset bench && cmake --build build/bench -j2 --target first_frame_probe
-  cmake --preset win64 && cmake --build build/win64 -j2 --target medium floor_win32
+  cmake --preset win64-bench && cmake --build build/win64-bench -j2 --target medium floor_win32
 ) >&2
 probe=$root/build/bench/bench/first_frame_probe
-floor=$root/build/win64/bench/floor_win32.exe
-medium=$root/build/win64/medium
+floor=$root/build/win64-bench/bench/floor_win32.exe
+medium=$root/build/win64-bench/medium
 wine=$(command -v wine)
 
 work=$(mktemp -d /tmp/bench-wine.XXXXXX)

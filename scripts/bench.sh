@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (preset bench, in build/bench/; the Win32 floor with the win64 preset) and
+# Builds the benchmarks (preset bench, in build/bench/; the Win32 floor with the win64-bench preset) and
 # runs them all, printing the figures and each goal with its ratio, met or missed: paint times
 # offscreen against bare cairo, icon decoding, start-up time and peak memory under Xvfb against
 # the floor program, then Install.exe under wine against the Win32 floor.

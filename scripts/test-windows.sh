@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
 # The Windows side of the test suite. Builds both Windows targets with mingw-w64 (presets win64,
-# x86_64 with the tests, and win32, i686: the programs only, since 32-bit code cannot run on this
-# kernel), then runs the x86_64 tests under wine through CTest, in a wine prefix made for
-# this run and removed after it: first every unit test with wine's display-less driver, then a
-# dual medium (both launchers) imaged by the Linux support tool, then the end-to-end tests, one
-# at a time, in a private X server.
+# x86_64 with the tests, and win32, i686: the two programs and the demo medium, compiled only,
+# since 32-bit code cannot run on this kernel), then runs the x86_64 tests under wine through
+# CTest, in a wine prefix made for this run and removed after it: first the unit test programs
+# (one wine process each) with wine's display-less driver, then a dual medium (both launchers)
+# imaged by the Linux support tool, then the end-to-end tests, one at a time, in a private X
+# server.
 #   scripts/test-windows.sh [extra ctest arguments]
 set -euo pipefail
+
+# Debian's wine has no preloader: it reserves the addresses Windows programs expect only after the
+# C library has set the process up, and the kernel starts the heap anywhere in the gigabyte above
+# wine's loader (0x7d000000). About one start in a thousand the heap covered 0x7ffe0000, the page
+# every Windows process shares with the system, and wine ended at once with "failed to map the
+# shared user data" (exit status 1). Without address randomisation the heap always starts right
+# after the loader, 48 MB below that page; every wine started from here inherits it.
+if (((0x$(cat /proc/self/personality) & 0x40000) == 0)); then
+  exec setarch "$(uname -m)" -R "$0" "$@"
+fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" all  # the dual medium needs the Linux build too
@@ -15,13 +26,14 @@ jobs=${JOBS:-2}
 werror=()
 [ "${CI:-}" = true ] && werror=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 cd "$root"
-for preset in win64 win32; do
-  cmake --preset "$preset" "${werror[@]}" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-done
+cmake --preset win64 "${werror[@]}" >/dev/null
+cmake --build --preset win64 -j "$jobs"
+cmake --preset win32 "${werror[@]}" >/dev/null
+cmake --build --preset win32 -j "$jobs" --target medium EffacePiloteORVEXPCI
 
 prefix=$(mktemp -d /tmp/wine-tests.XXXXXX)
-export WINEPREFIX=$prefix WINEDEBUG=-all
+# Wine's own errors stay on: a test that fails says what wine saw.
+export WINEPREFIX=$prefix WINEDEBUG=-all,err+all
 # No offer to install wine's .NET and HTML engines: nothing here uses them.
 export WINEDLLOVERRIDES="mscoree=;mshtml="
 xvfb=
@@ -33,7 +45,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wineboot --init
+# Making the prefix says what it lacks here (a display, 32-bit wine): nothing the tests use.
+WINEDEBUG=-all wineboot --init
 # Wine's own fonts (MS Sans Serif, Tahoma, ...) are found in the prefix only.
 cp /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
 # Windows can be made without a display; the new session below starts with that driver.
@@ -58,16 +71,18 @@ status=0
 run_ctest -j "$jobs" -LE wine_e2e "$@" || status=1
 
 # A dual medium: the Windows demo medium with the Linux launcher beside Install.exe, checked and
-# imaged by the Linux support tool. The image must start both systems' launchers.
+# imaged by the Linux support tool (from the Linux half's build, asan-ubsan). The image must start
+# both systems' launchers.
 dual_medium() {
-  cmake --preset debug "${werror[@]}" >/dev/null
-  cmake --build --preset debug -j "$jobs" --target support medium
-  local dual=build/win64/medium-dual iso=build/win64/medium-dual.iso
+  cmake --preset asan-ubsan "${werror[@]}" >/dev/null
+  cmake --build --preset asan-ubsan -j "$jobs" --target support medium
+  local linux=build/asan-ubsan dual=build/win64/medium-dual iso=build/win64/medium-dual.iso
   rm -rf "$dual" "$iso"
   cp -r build/win64/medium "$dual"
-  cp build/debug/medium/Install "$dual/"
-  build/debug/support/support verifier --strict "$dual"
-  build/debug/support/support image "$dual" "$iso" --nom NORDALE
+  cp "$linux/medium/Install" "$dual/"
+  local -x LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
+  "$linux/support/support" verifier --strict "$dual"
+  "$linux/support/support" image "$dual" "$iso" --nom NORDALE
   local listing
   listing=$(xorriso -no_rc -indev "$iso" -find / -exec lsdl 2>/dev/null)
   for want in "-rwxr-xr-x .*'/Install'" "'/Install.exe'" "'/autorun.inf'" \

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The whole test suite: the Linux build and its tests, the offscreen suites again under
+# The whole test suite: every Linux test (offscreen, X window and end to end) in one build under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows builds and their tests under
 # Wine. Installs what is missing first. Any part that cannot run fails the whole.
 set -euo pipefail
@@ -17,12 +17,14 @@ jobs=$(nproc)
 werror=()
 [ "${CI:-}" = true ] && werror=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 
-for preset in debug asan-ubsan; do
-  echo "== $preset"
-  cmake --preset "$preset" "${werror[@]}" >/dev/null
-  cmake --build --preset "$preset" -j"$jobs"
-  ctest --preset "$preset" -j"$jobs"
-done
+echo "== Linux (asan-ubsan)"
+SECONDS=0
+cmake --preset asan-ubsan "${werror[@]}" >/dev/null
+cmake --build --preset asan-ubsan -j"$jobs"
+ctest --preset asan-ubsan -j"$jobs"
+echo "== Linux: ${SECONDS} s"
 
 echo "== Windows"
+SECONDS=0
 scripts/test-windows.sh
+echo "== Windows: ${SECONDS} s"

@@ -67,7 +67,8 @@ error_box() {
 }
 
 # --- 1. Mapped maximised, with a title bar; its client is the work area less the frame.
-"$work/medium/Install" >"$work/install.log" 2>&1 &
+program_log=$work/install.log
+"$work/medium/Install" >"$program_log" 2>&1 &
 pid=$!
 win=$(timeout 10 xdotool search --sync --onlyvisible --name "^ NORDALE - Installations\$" |
   head -n 1 || true)
@@ -146,5 +147,5 @@ save wm-restored
 # --- 6. Quitter, where the layout puts it in the restored window, ends the launcher with 0.
 click_at $((CW / 2)) $(($(round_div $((CH * 90)) 100) + 11))
 expect_exit "a click on \"Quitter\""
-[ ! -s "$work/install.log" ] || echo "launcher output: $(cat "$work/install.log")"
+[ ! -s "$program_log" ] || echo "launcher output: $(cat "$program_log")"
 echo "PASS: screenshots in $shots"

@@ -63,7 +63,8 @@ ended() {
 click() { xdotool mousemove "$1" "$2" click 1; }
 
 # --- 1. The launcher, maximised.
-"$work/medium/Install" >"$work/install.log" 2>&1 &
+program_log=$work/install.log
+"$work/medium/Install" >"$program_log" 2>&1 &
 pid=$!
 win=$(timeout 10 xdotool search --sync --name "^ NORDALE - Installations\$" | head -n 1 || true)
 [ -n "$win" ] || fail "no window \" NORDALE - Installations\""
@@ -208,6 +209,6 @@ status=0
 wait "$pid" || status=$?
 pid=
 ((status == 0)) || fail "the launcher ended with $status"
-[ ! -s "$work/install.log" ] || echo "launcher output: $(cat "$work/install.log")"
+[ ! -s "$program_log" ] || echo "launcher output: $(cat "$program_log")"
 
 echo "PASS: screenshots in $shots"

@@ -24,7 +24,9 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; true' EXIT
 
 # The id of the window whose title is exactly $1, waiting up to 10 s for it.
 window() {
-  timeout 10 xdotool search --sync --name "^$1\$" | head -n 1 || fail "no window \"$1\""
+  # Only once it is viewable: the focus cannot be given to a window not yet mapped.
+  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 ||
+    fail "no window \"$1\""
 }
 
 

@@ -1,9 +1,13 @@
 # Shared by the end-to-end scripts: sourced, never run. The script sets $shots (the folder for
-# screenshots), $shot (the working screenshot, .ppm) and $pid (the program under test, or empty);
-# its own traps clean up.
+# screenshots), $shot (the working screenshot, .ppm), $pid (the program under test, or empty) and
+# $program_log (where that program's output goes, if not to the script's); its own traps clean up.
 
 fail() {
   echo "FAIL: $*" >&2
+  if [ -s "${program_log:-}" ]; then
+    echo "program output:" >&2
+    cat "$program_log" >&2
+  fi
   import -window root "$shots/failure.png" 2>/dev/null && echo "screenshot: $shots/failure.png" >&2
   exit 1
 }
