@@ -3,8 +3,27 @@
 # that they need at most glibc 2.31, with the C++ runtime and SDL2 linked in, and dynamic links only
 # to what a GTK 3 desktop has. Lays out the demo medium with them in build/portable/medium.
 # The root (build/portable-root/) is made once and kept; making it needs root (mmdebstrap, chroot).
+#   portable.sh [--while <command> [args...]]
+# With --while, the build runs in the background (its output in build/portable.log) while the
+# command runs, and is waited for: the two commands make the root while the host's packages install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = --while ]; then
+  shift
+  mkdir -p build
+  scripts/portable.sh >build/portable.log 2>&1 &
+  build=$!
+  status=0
+  "$@" || status=$?
+  if ! wait "$build"; then
+    tail -30 build/portable.log >&2
+    echo "portable: the build failed (build/portable.log)" >&2
+    exit 1
+  fi
+  tail -1 build/portable.log
+  exit "$status"
+fi
 source scripts/roots.sh
 
 root=build/portable-root/bullseye

@@ -4,12 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh root
-# The build root is made while the host's own packages install.
-mkdir -p build
-scripts/portable.sh >build/portable.log 2>&1 &
-portable=$!
-scripts/deps.sh run
-wait "$portable" || { tail -30 build/portable.log >&2; echo "portable build failed" >&2; exit 1; }
+scripts/portable.sh --while scripts/deps.sh run
 medium=build/portable/medium
 
 if [ -n "${DISPLAY:-}" ]; then

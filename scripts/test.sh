@@ -5,13 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh root
-# The portable medium, which the suites check and run where customers are, is built in its own
-# root while the host's packages install.
-mkdir -p build
-scripts/portable.sh >build/portable.log 2>&1 &
-portable=$!
-scripts/deps.sh all
-wait "$portable" || { tail -30 build/portable.log >&2; echo "portable build failed" >&2; exit 1; }
+# The portable medium, which the suites check and run where customers are.
+scripts/portable.sh --while scripts/deps.sh all
 jobs=$(nproc)
 # CI builds with warnings as errors; a developer's build only shows them.
 werror=()
