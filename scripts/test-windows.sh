@@ -70,16 +70,18 @@ run_ctest() {
 status=0
 run_ctest -j "$jobs" -LE wine_e2e "$@" || status=1
 
-# A dual medium: the Windows demo medium with the Linux launcher beside Install.exe, checked and
-# imaged by the Linux support tool (from the Linux half's build, asan-ubsan). The image must start
-# both systems' launchers.
+# A dual medium: the Windows demo medium with the portable Linux launcher beside Install.exe (the
+# one media carry: scripts/portable.sh), checked and imaged by the Linux support tool (from the
+# Linux half's build, asan-ubsan). The image must start both systems' launchers.
 dual_medium() {
   cmake --preset asan-ubsan "${werror[@]}" >/dev/null
-  cmake --build --preset asan-ubsan -j "$jobs" --target support medium
+  cmake --build --preset asan-ubsan -j "$jobs" --target support
   local linux=build/asan-ubsan dual=build/win64/medium-dual iso=build/win64/medium-dual.iso
+  local portable=build/portable/medium/Install
+  [ -x "$portable" ] || { echo "FAIL: no portable launcher (scripts/portable.sh makes it)" >&2; return 1; }
   rm -rf "$dual" "$iso"
   cp -r build/win64/medium "$dual"
-  cp "$linux/medium/Install" "$dual/"
+  cp "$portable" "$dual/"
   local -x LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
   "$linux/support/support" verifier --strict "$dual"
   "$linux/support/support" image "$dual" "$iso" --nom NORDALE
