@@ -58,6 +58,17 @@ wineserver -k
 start_session() {
   wineserver -p
   wine cmd /c exit </dev/null >/dev/null 2>&1
+  # The desktop stays in use for the whole session (tests/windows/probe/SessionKeeper.cpp says
+  # why), once the keeper says it holds it.
+  local ready=$prefix/keeper-ready
+  rm -f "$ready"
+  wine build/win64/tests/session_keeper.exe "$(winepath -w "$ready")" </dev/null >/dev/null 2>&1 &
+  for _ in $(seq 150); do
+    [ -e "$ready" ] && return 0
+    sleep 0.2
+  done
+  echo "FAIL: the wine session's desktop keeper did not start within 30 s" >&2
+  return 1
 }
 start_session
 
