@@ -10,17 +10,22 @@ program=$(realpath "$1")
 shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
 
-# Run ourselves again inside a private X server.
-if [ -z "${REMOVER_E2E_INSIDE:-}" ]; then
-  exec env REMOVER_E2E_INSIDE=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" "$shots"
-fi
-
 title=$(basename "$program")
 title=${title%.*}
 pid=
 shot=  # no working screenshot here: only saved ones
 source "$(dirname "$0")/screen.sh"
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; true' EXIT
+# A private X server whose display number Xvfb itself chooses: tests running alongside never
+# share one.
+work=$(mktemp -d) xvfb=''
+end_remover_run() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+  return 0
+}
+trap end_remover_run EXIT
+start_xserver
 
 # The id of the window whose title is exactly $1, waiting up to 10 s for it.
 window() {
