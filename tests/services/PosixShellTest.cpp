@@ -263,6 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenerCase{"exit 1\n", "xdg-open a échoué (code 1)"},
                     OpenerCase{"kill -9 $$\n", "xdg-open a été interrompu"}));
 
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer makes threads its own way
 // Asks the shell to open document when no thread can be made (each asks for a stack larger than
 // any address space); 0 when the request failed with text and showed it in one box.
 int OpenWhenNoThreadCanBeMade(TDialogResponder& responder, const std::string& document,
@@ -283,7 +284,6 @@ int OpenWhenNoThreadCanBeMade(TDialogResponder& responder, const std::string& do
 
 // The thread that reaps what the shell starts cannot be made: the request is an error box,
 // nothing is started, the program goes on.
-#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer makes threads its own way
 TEST_F(PosixShell, AThreadThatCannotBeMadeIsAnErrorBoxAndStartsNothing) {
   const std::string document = folder.Write("doc.txt", "x");
   const std::string text = "Impossible d'ouvrir " + document + " : le système manque de ressources";
