@@ -26,7 +26,7 @@ std::string ElfNeeding(const std::vector<std::string>& libraries,
     Put(dynamic, at, 1, 8);  // DT_NEEDED
     Put(dynamic, at + 8, Name(strings, library), 8);
   }
-  Put(dynamic, dynamic.size(), 0, 16);  // DT_NULL
+  dynamic.append(16, '\0');  // DT_NULL
 
   // One entry per library, in the order versions name them, each followed by its versions.
   std::vector<std::string> files;
