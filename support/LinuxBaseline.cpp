@@ -1,33 +1,22 @@
 #include "LinuxBaseline.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
 
 namespace {
-
-// The C library of Debian 11 and Ubuntu 20.04.
-constexpr int kNewestGlibc[] = {2, 31};
 
 bool IsDesktopLibrary(std::string_view library) {
   const auto& list = DesktopLibraries();
   return std::find(list.begin(), list.end(), library) != list.end();
 }
 
-// "GLIBC_2.29" → within; "GLIBC_2.34", "GLIBC_PRIVATE", "GLIBCXX_3.4.29" → not.
-bool WithinBaseline(std::string_view version) {
-  constexpr std::string_view kPrefix = "GLIBC_";
-  if (version.substr(0, kPrefix.size()) != kPrefix) return false;
-  std::string_view rest = version.substr(kPrefix.size());
-  int parts[2] = {0, 0};
-  for (int i = 0; i < 2; ++i) {
-    const auto [end, status] = std::from_chars(rest.data(), rest.data() + rest.size(), parts[i]);
-    if (status != std::errc{}) return false;
-    rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
-    if (i == 0 && (rest.empty() || rest.front() != '.')) return false;
-    if (i == 0) rest.remove_prefix(1);
-  }
-  if (!rest.empty() && rest.front() != '.') return false;
-  return parts[0] < kNewestGlibc[0] || (parts[0] == kNewestGlibc[0] && parts[1] <= kNewestGlibc[1]);
+// "GLIBC_2.29", "GLIBC_2.2.5" → within; "GLIBC_2.34", "GLIBC_PRIVATE", "GLIBCXX_3.4.29" → not.
+// 2.31 is the C library of Debian 11 and Ubuntu 20.04.
+bool WithinBaseline(const std::string& version) {
+  int major = 0, minor = 0, length = 0;
+  if (std::sscanf(version.c_str(), "GLIBC_%d.%d%n", &major, &minor, &length) != 2) return false;
+  if (version[length] != '\0' && version[length] != '.') return false;
+  return major < 2 || (major == 2 && minor <= 31);
 }
 
 }  // namespace
