@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
-#include "PaintArea.h"
+#include "bench/PaintArea.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "PaintArea.h"
+#include "bench/PaintArea.h"
 #include "launcher/OsciliaInstall.h"
 #include "vcl/Application.h"
 #include "vcl/platform/offscreen/OffscreenBackend.h"

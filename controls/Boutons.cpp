@@ -1,4 +1,4 @@
-#include "Boutons.h"
+#include "controls/Boutons.h"
 
 TBoutonCouleur::TBoutonCouleur(TComponent* owner) : TSpeedButton(owner) {
   SetLayout(blGlyphRight);

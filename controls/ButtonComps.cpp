@@ -1,4 +1,4 @@
-#include "ButtonComps.h"
+#include "controls/ButtonComps.h"
 
 TAOLButton::TAOLButton(TComponent* owner) : TGraphicControl(owner) {
   SetBounds(Left(), Top(), 89, 23);

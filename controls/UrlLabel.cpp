@@ -1,10 +1,10 @@
-#include "UrlLabel.h"
+#include "controls/UrlLabel.h"
 
 #include <algorithm>
 
-#include "vcl/Ansi.h"
 #include "vcl/Application.h"
 #include "vcl/Shell.h"
+#include "vcl/base/Ansi.h"
 
 namespace {
 

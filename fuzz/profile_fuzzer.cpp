@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "vcl/Ansi.h"
+#include "vcl/base/Ansi.h"
 #include "vcl/formats/ProfileReader.h"
 
 namespace {

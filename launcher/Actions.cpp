@@ -1,6 +1,6 @@
 // Page changes, the picture buttons' captions under the mouse, quitting, and the three launch
 // actions, which hand a target under the launcher's folder to the shell.
-#include "OsciliaInstall.h"
+#include "launcher/OsciliaInstall.h"
 
 void TFicheInstall::BoutonLogicielsClick(TObject*) {
   ClasseurInstall->SetActivePage(PageLogiciels);

@@ -2,11 +2,11 @@
 #include <exception>
 #include <memory>
 
-#include "OsciliaInstall.h"
-#include "vcl/Ansi.h"
+#include "launcher/OsciliaInstall.h"
 #include "vcl/Application.h"
 #include "vcl/IniFile.h"
 #include "vcl/SysUtils.h"
+#include "vcl/base/Ansi.h"
 
 std::string RepertoireBase;
 std::string SetupCatalogue;

@@ -1,4 +1,4 @@
-#include "EmbeddedPictures.h"
+#include "launcher/EmbeddedPictures.h"
 
 #include "assets/Assets.h"
 #include "vcl/Exception.h"

@@ -1,7 +1,7 @@
 // The form description of the launcher's main window: every design-time control, in creation
 // order, with its bounds, tags and properties.
-#include "EmbeddedPictures.h"
-#include "OsciliaInstall.h"
+#include "launcher/EmbeddedPictures.h"
+#include "launcher/OsciliaInstall.h"
 
 namespace {
 

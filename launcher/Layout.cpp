@@ -1,6 +1,6 @@
 // Proportional layout: the form was drawn for a 768 x 492 client area and is shown maximised,
 // so controls are placed by fractions of the client area on every resize.
-#include "OsciliaInstall.h"
+#include "launcher/OsciliaInstall.h"
 
 void TFicheInstall::FormResize(TObject* Sender) {
   (void)Sender;

@@ -1,6 +1,6 @@
 // The launcher of the installation medium.
-#include "EmbeddedPictures.h"
-#include "OsciliaInstall.h"
+#include "launcher/EmbeddedPictures.h"
+#include "launcher/OsciliaInstall.h"
 #include "vcl/Application.h"
 
 int main() {

@@ -3,11 +3,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "MediumChecks.h"
-#include "MediumPaths.h"
 #include "launcher/OsciliaInstall.h"
-#include "vcl/Ansi.h"
+#include "support/MediumChecks.h"
+#include "support/MediumPaths.h"
 #include "vcl/IniFile.h"
+#include "vcl/base/Ansi.h"
 #include "vcl/formats/ProfileReader.h"
 
 namespace {

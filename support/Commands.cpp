@@ -1,13 +1,13 @@
-#include "Commands.h"
+#include "support/Commands.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
 
-#include "DiscImage.h"
-#include "MediumChecks.h"
-#include "MediumPaths.h"
-#include "Preview.h"
+#include "support/DiscImage.h"
+#include "support/MediumChecks.h"
+#include "support/MediumPaths.h"
+#include "support/Preview.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DiscImage.h"
+#include "support/DiscImage.h"
 
 #include <sys/stat.h>
 
@@ -7,9 +7,9 @@
 #include <ostream>
 #include <vector>
 
-#include "MediumChecks.h"
-#include "MediumPaths.h"
-#include "RunProgram.h"
+#include "support/MediumChecks.h"
+#include "support/MediumPaths.h"
+#include "support/RunProgram.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 // Windows: no disc image writer is built in; the Linux build makes the image.
 #include <ostream>
 
-#include "DiscImage.h"
+#include "support/DiscImage.h"
 
 int BuildDiscImage(const ImageRequest&, std::ostream&, std::ostream& err) {
   err << "support: la commande image a besoin de la version Linux de support (avec xorriso)\n";

@@ -1,4 +1,4 @@
-#include "ElfNeeds.h"
+#include "support/ElfNeeds.h"
 
 #include <cstdint>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "Findings.h"
+#include "support/Findings.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "LinuxBaseline.h"
+#include "support/LinuxBaseline.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ElfNeeds.h"
+#include "support/ElfNeeds.h"
 
 // "libc.so.6", "libX11.so.6", ... as the README lists them.
 const std::vector<std::string_view>& DesktopLibraries();

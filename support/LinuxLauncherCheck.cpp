@@ -1,6 +1,6 @@
-#include "LinuxBaseline.h"
-#include "MediumChecks.h"
-#include "MediumPaths.h"
+#include "support/LinuxBaseline.h"
+#include "support/MediumChecks.h"
+#include "support/MediumPaths.h"
 
 void CheckLinuxLauncher(const std::filesystem::path& root, Findings& out) {
   const Located launcher = Locate(root, "Install");

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Findings.h"
+#include "support/Findings.h"
 
 // The program files at the root.
 void CheckLauncherPresent(const std::filesystem::path& root, Findings& out);

@@ -1,9 +1,9 @@
-#include "MediumPaths.h"
+#include "support/MediumPaths.h"
 
 #include <cctype>
 #include <vector>
 
-#include "vcl/Ansi.h"
+#include "vcl/base/Ansi.h"
 
 namespace fs = std::filesystem;
 

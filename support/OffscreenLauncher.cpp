@@ -1,6 +1,6 @@
-#include "OffscreenLauncher.h"
+#include "support/OffscreenLauncher.h"
 
-#include "MediumPaths.h"
+#include "support/MediumPaths.h"
 #include "vcl/Application.h"
 #include "vcl/platform/offscreen/OffscreenBackend.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "launcher/OsciliaInstall.h"
-#include "vcl/platform/Pixels.h"
+#include "vcl/base/Pixels.h"
 
 class TApplication;
 

@@ -1,9 +1,9 @@
-#include "Preview.h"
+#include "support/Preview.h"
 
 #include <filesystem>
 #include <stdexcept>
 
-#include "MediumPaths.h"
+#include "support/MediumPaths.h"
 #include "vcl/platform/Drawing.h"
 
 PreviewResult WritePreview(const std::string& medium, const std::vector<ScreenSize>& screens,

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "OffscreenLauncher.h"
+#include "support/OffscreenLauncher.h"
 
 struct PreviewResult {
   std::vector<std::string> files;       // home, software and card page, per screen in order

@@ -4,9 +4,9 @@
 #include <map>
 #include <memory>
 
-#include "MediumChecks.h"
-#include "MediumPaths.h"
-#include "OffscreenLauncher.h"
+#include "support/MediumChecks.h"
+#include "support/MediumPaths.h"
+#include "support/OffscreenLauncher.h"
 #include "vcl/Application.h"
 #include "vcl/IniFile.h"
 

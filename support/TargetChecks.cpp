@@ -1,8 +1,8 @@
 // Files the catalogue names: targets opened through the shell and the products' icons.
 #include <algorithm>
 
-#include "MediumChecks.h"
-#include "MediumPaths.h"
+#include "support/MediumChecks.h"
+#include "support/MediumPaths.h"
 #include "vcl/Exception.h"
 #include "vcl/PictureLoader.h"
 

@@ -1,5 +1,5 @@
-#include "MediumChecks.h"
-#include "MediumPaths.h"
+#include "support/MediumChecks.h"
+#include "support/MediumPaths.h"
 
 void CheckLauncherPresent(const std::filesystem::path& root, Findings& out) {
   for (const char* program : {"Install", "Install.exe"})

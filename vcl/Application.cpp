@@ -1,13 +1,13 @@
-#include "Application.h"
+#include "vcl/Application.h"
 
 #include <algorithm>
 
-#include "Dialogs.h"
-#include "Form.h"
-#include "SysUtils.h"
-#include "platform/Backend.h"
-#include "platform/Drawing.h"
-#include "platform/Files.h"
+#include "vcl/Dialogs.h"
+#include "vcl/Form.h"
+#include "vcl/SysUtils.h"
+#include "vcl/platform/Backend.h"
+#include "vcl/platform/Drawing.h"
+#include "vcl/platform/Files.h"
 
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;

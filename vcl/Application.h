@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Bitmap.h"
-#include "Component.h"
-#include "Exception.h"
-#include "Strings.h"
+#include "vcl/Bitmap.h"
+#include "vcl/Component.h"
+#include "vcl/Exception.h"
+#include "vcl/Strings.h"
 
 class TForm;
 

@@ -1,9 +1,9 @@
-#include "Bitmap.h"
+#include "vcl/Bitmap.h"
 
 #include <algorithm>
 
-#include "PictureLoader.h"
-#include "platform/Drawing.h"
+#include "vcl/PictureLoader.h"
+#include "vcl/platform/Drawing.h"
 
 void TBitmap::Changed() {
   if (OnChange) OnChange();

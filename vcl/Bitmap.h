@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "Types.h"
-#include "platform/Painter.h"
-#include "platform/Pixels.h"
+#include "vcl/Types.h"
+#include "vcl/base/Pixels.h"
+#include "vcl/platform/Painter.h"
 
 class TBitmap {
  public:

@@ -1,9 +1,9 @@
-#include "Button.h"
+#include "vcl/Button.h"
 
-#include "Edges.h"
-#include "Form.h"
-#include "StockGlyphs.h"
-#include "TextLayout.h"
+#include "vcl/Edges.h"
+#include "vcl/Form.h"
+#include "vcl/StockGlyphs.h"
+#include "vcl/TextLayout.h"
 
 TButton::TButton(TComponent* owner) : TCustomControl(owner) {
   SetBounds(0, 0, 75, 25);

@@ -1,8 +1,8 @@
 #pragma once
 // TButton: a push button that takes the focus and answers Enter, Space, Escape and its access
 // key; TBitBtn adds a glyph, with stock kinds.
-#include "ButtonLayout.h"
-#include "GraphicControl.h"
+#include "vcl/ButtonLayout.h"
+#include "vcl/GraphicControl.h"
 
 class TButton : public TCustomControl {
  public:

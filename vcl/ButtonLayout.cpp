@@ -1,4 +1,4 @@
-#include "ButtonLayout.h"
+#include "vcl/ButtonLayout.h"
 
 ButtonLayout CalcButtonLayout(const TRect& client, TPoint offset, backend::Size glyph,
                               backend::Size text, TButtonLayout layout, int margin, int spacing) {

@@ -1,7 +1,7 @@
 #pragma once
 // Where a button puts its glyph and caption, as the classic buttons compute it.
-#include "Types.h"
-#include "platform/Geometry.h"
+#include "vcl/Types.h"
+#include "vcl/base/Geometry.h"
 
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 

@@ -1,8 +1,8 @@
-#include "Canvas.h"
+#include "vcl/Canvas.h"
 
 #include <cstdlib>
 
-#include "platform/Drawing.h"
+#include "vcl/platform/Drawing.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "Bitmap.h"
-#include "Font.h"
-#include "Types.h"
-#include "platform/Painter.h"
+#include "vcl/Bitmap.h"
+#include "vcl/Font.h"
+#include "vcl/Types.h"
+#include "vcl/platform/Painter.h"
 
 enum TBrushStyle { bsSolid, bsClear };
 

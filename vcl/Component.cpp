@@ -1,8 +1,8 @@
-#include "Component.h"
+#include "vcl/Component.h"
 
 #include <algorithm>
 
-#include "Ansi.h"
+#include "vcl/base/Ansi.h"
 
 TComponent::TComponent(TComponent* owner) : owner_(owner) {
   if (owner_) owner_->components_.push_back(this);

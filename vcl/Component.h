@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Types.h"
+#include "vcl/Types.h"
 
 class TComponent : public TObject {
  public:

@@ -1,8 +1,8 @@
-#include "ComposedFaces.h"
+#include "vcl/ComposedFaces.h"
 
 #include <algorithm>
 
-#include "WinControl.h"
+#include "vcl/WinControl.h"
 
 namespace {
 

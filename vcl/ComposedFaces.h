@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "Bitmap.h"
-#include "Font.h"
-#include "platform/Painter.h"
+#include "vcl/Bitmap.h"
+#include "vcl/Font.h"
+#include "vcl/platform/Painter.h"
 
 class TControl;
 

@@ -1,8 +1,8 @@
-#include "Control.h"
+#include "vcl/Control.h"
 
-#include "ComposedFaces.h"
-#include "Form.h"
-#include "WinControl.h"
+#include "vcl/ComposedFaces.h"
+#include "vcl/Form.h"
+#include "vcl/WinControl.h"
 
 TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
   font_->OnChange = [this] {

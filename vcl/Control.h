@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "Canvas.h"
-#include "Component.h"
-#include "Font.h"
+#include "vcl/Canvas.h"
+#include "vcl/Component.h"
+#include "vcl/Font.h"
 
 class TWinControl;
 class TForm;

@@ -1,8 +1,8 @@
-#include "DialogResponder.h"
+#include "vcl/DialogResponder.h"
 
 #include <stdexcept>
 
-#include "Application.h"
+#include "vcl/Application.h"
 
 TDialogResponder::TDialogResponder() {
   Application->OnModalStart = [this](TForm& form) { Respond(form); };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Dialogs.h"
+#include "vcl/Dialogs.h"
 
 class TDialogResponder {
  public:

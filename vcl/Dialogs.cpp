@@ -1,13 +1,13 @@
-#include "Dialogs.h"
+#include "vcl/Dialogs.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "Application.h"
-#include "MessageLines.h"
-#include "StockGlyphs.h"
-#include "TextLayout.h"
-#include "platform/Backend.h"
+#include "vcl/Application.h"
+#include "vcl/MessageLines.h"
+#include "vcl/StockGlyphs.h"
+#include "vcl/TextLayout.h"
+#include "vcl/platform/Backend.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Button.h"
-#include "Form.h"
-#include "Image.h"
-#include "Label.h"
+#include "vcl/Button.h"
+#include "vcl/Form.h"
+#include "vcl/Image.h"
+#include "vcl/Label.h"
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll };

@@ -1,4 +1,4 @@
-#include "Edges.h"
+#include "vcl/Edges.h"
 
 void Frame3D(TCanvas& canvas, TRect& r, TColor top, TColor bottom, int width) {
   const TPen saved = canvas.Pen;

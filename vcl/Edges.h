@@ -1,6 +1,6 @@
 #pragma once
 // The classic 3D edges: bevels of panels, frames of buttons.
-#include "Canvas.h"
+#include "vcl/Canvas.h"
 
 // Draws width one-pixel rings inside r, top and left in top, bottom and right in bottom, and
 // shrinks r by what was drawn.

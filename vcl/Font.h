@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "Types.h"
-#include "platform/Painter.h"
+#include "vcl/Types.h"
+#include "vcl/platform/Painter.h"
 
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = unsigned;

@@ -1,7 +1,7 @@
-#include "Form.h"
+#include "vcl/Form.h"
 
-#include "Application.h"
-#include "Exception.h"
+#include "vcl/Application.h"
+#include "vcl/Exception.h"
 
 namespace {
 

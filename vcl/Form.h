@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "WinControl.h"
-#include "platform/Backend.h"
+#include "vcl/WinControl.h"
+#include "vcl/platform/Backend.h"
 
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 using TBorderIcons = unsigned;

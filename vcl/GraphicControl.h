@@ -1,7 +1,7 @@
 #pragma once
 // TGraphicControl paints on its parent's surface; TCustomControl is a windowed control that
 // paints itself. Both draw through Canvas.
-#include "WinControl.h"
+#include "vcl/WinControl.h"
 
 class TGraphicControl : public TControl {
  public:

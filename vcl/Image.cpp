@@ -1,4 +1,4 @@
-#include "Image.h"
+#include "vcl/Image.h"
 
 TImage::TImage(TComponent* owner) : TGraphicControl(owner) {
   SetBounds(0, 0, 105, 105);

@@ -1,6 +1,6 @@
 #pragma once
 // TImage: shows a picture, stretched to its bounds or at natural size from its top-left corner.
-#include "GraphicControl.h"
+#include "vcl/GraphicControl.h"
 
 class TImage : public TGraphicControl {
  public:

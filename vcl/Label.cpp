@@ -1,4 +1,4 @@
-#include "Label.h"
+#include "vcl/Label.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "Memo.h"
+#include "vcl/Memo.h"
 
-#include "Edges.h"
-#include "TextLayout.h"
+#include "vcl/Edges.h"
+#include "vcl/TextLayout.h"
 
 namespace {
 constexpr int kTextMargin = 1;

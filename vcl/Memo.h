@@ -1,7 +1,7 @@
 #pragma once
 // TMemo: lines of text in a field, word-wrapped; read-only here, since nothing edits it.
-#include "GraphicControl.h"
-#include "Strings.h"
+#include "vcl/GraphicControl.h"
+#include "vcl/Strings.h"
 
 class TMemo : public TCustomControl {
  public:

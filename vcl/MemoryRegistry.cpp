@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "vcl/Ansi.h"
+#include "vcl/base/Ansi.h"
 
 using backend::RegistryStatus;
 

@@ -1,8 +1,8 @@
-#include "MessageLines.h"
+#include "vcl/MessageLines.h"
 
 #include <algorithm>
 
-#include "TextLayout.h"
+#include "vcl/TextLayout.h"
 
 namespace {
 

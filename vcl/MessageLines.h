@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
+#include "vcl/Canvas.h"
 
 // The text's lines ("\n" separates its items), each no wider than width: wrapped at blanks, and
 // a word too wide for a line broken between its characters. When they are more than maxLines,

@@ -1,4 +1,4 @@
-#include "PageControl.h"
+#include "vcl/PageControl.h"
 
 #include <algorithm>
 

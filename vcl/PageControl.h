@@ -2,7 +2,7 @@
 // TPageControl with hidden tabs: pages fill the control and only the active one is shown.
 #include <vector>
 
-#include "WinControl.h"
+#include "vcl/WinControl.h"
 
 class TPageControl;
 

@@ -1,6 +1,6 @@
-#include "Panel.h"
+#include "vcl/Panel.h"
 
-#include "Edges.h"
+#include "vcl/Edges.h"
 
 TPanel::TPanel(TComponent* owner) : TCustomControl(owner) {
   SetBounds(0, 0, 185, 41);

@@ -1,6 +1,6 @@
 #pragma once
 // TPanel: a container with outer and inner bevels and a centred caption.
-#include "GraphicControl.h"
+#include "vcl/GraphicControl.h"
 
 class TPanel : public TCustomControl {
  public:

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "vcl/platform/Pixels.h"
+#include "vcl/base/Pixels.h"
 
 // Throws EInvalidGraphic "Extension de fichier graphique inconnue (.ext)" for another extension
 // (checked first, before the file is opened, as the VCL picture class does), EFOpenError

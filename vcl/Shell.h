@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "vcl/platform/Shell.h"
+#include "vcl/platform/ShellOpen.h"
 
 using TShellResult = backend::ShellResult;
 

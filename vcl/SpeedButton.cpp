@@ -1,7 +1,7 @@
-#include "SpeedButton.h"
+#include "vcl/SpeedButton.h"
 
-#include "Edges.h"
-#include "TextLayout.h"
+#include "vcl/Edges.h"
+#include "vcl/TextLayout.h"
 
 TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner) {
   SetBounds(0, 0, 23, 22);

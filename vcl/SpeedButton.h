@@ -1,9 +1,9 @@
 #pragma once
 // TSpeedButton: a windowless button with a glyph and a caption; a flat one shows its frame only
 // under the mouse.
-#include "ButtonLayout.h"
-#include "ComposedFaces.h"
-#include "GraphicControl.h"
+#include "vcl/ButtonLayout.h"
+#include "vcl/ComposedFaces.h"
+#include "vcl/GraphicControl.h"
 
 class TSpeedButton : public TGraphicControl {
  public:

@@ -1,9 +1,9 @@
-#include "StockGlyphs.h"
+#include "vcl/StockGlyphs.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Geometry.h"
+#include "vcl/base/Geometry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Pictures the library draws itself: button glyphs and dialog icons. The bottom-left pixel of
 // each is the transparent colour.
-#include "platform/Pixels.h"
+#include "vcl/base/Pixels.h"
 
 enum class StockGlyph { No, Ok, Cancel, Yes };
 backend::Pixels MakeStockGlyph(StockGlyph glyph);

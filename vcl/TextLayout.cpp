@@ -1,4 +1,4 @@
-#include "TextLayout.h"
+#include "vcl/TextLayout.h"
 
 #include <cctype>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
+#include "vcl/Canvas.h"
 
 // A caption with its "&" marks resolved: "&Oui" shows "Oui" with "O" underlined; "&&" is "&".
 struct AccelText {

@@ -1,4 +1,4 @@
-#include "Types.h"
+#include "vcl/Types.h"
 
 #include <cfenv>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/Geometry.h"
+#include "vcl/base/Geometry.h"
 
 class TObject {
  public:

@@ -1,8 +1,8 @@
-#include "WinControl.h"
+#include "vcl/WinControl.h"
 
 #include <algorithm>
 
-#include "Form.h"
+#include "vcl/Form.h"
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 

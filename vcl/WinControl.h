@@ -3,7 +3,7 @@
 // a native window; every other control is drawn by the library on its form's surface.
 #include <vector>
 
-#include "Control.h"
+#include "vcl/Control.h"
 
 class TWinControl : public TControl {
  public:

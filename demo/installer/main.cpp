@@ -1,11 +1,11 @@
 // A stand-in installer for the demo medium: a window that names the product it would install.
-#include "vcl/Ansi.h"
 #include "vcl/Application.h"
 #include "vcl/Button.h"
 #include "vcl/Form.h"
 #include "vcl/Label.h"
 #include "vcl/Panel.h"
 #include "vcl/SysUtils.h"
+#include "vcl/base/Ansi.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "PictureHeaders.h"
 #include "assets/Assets.h"
+#include "tests/assets/PictureFileHeaders.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "PictureHeaders.h"
 #include "assets/Assets.h"
+#include "tests/assets/PictureFileHeaders.h"
 
 namespace {
 

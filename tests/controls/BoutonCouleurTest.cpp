@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "ControlsFixture.h"
 #include "controls/Boutons.h"
+#include "tests/controls/ControlsFixture.h"
 
 namespace {
 

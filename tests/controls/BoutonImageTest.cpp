@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ControlsFixture.h"
 #include "controls/Boutons.h"
+#include "tests/controls/ControlsFixture.h"
 
 namespace {
 

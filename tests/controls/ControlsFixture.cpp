@@ -1,4 +1,4 @@
-#include "ControlsFixture.h"
+#include "tests/controls/ControlsFixture.h"
 
 backend::Rect InkBox(const backend::Pixels& frame, const backend::Rect& area, Rgb background) {
   backend::Rect box;

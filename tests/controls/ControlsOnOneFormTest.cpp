@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "ControlsFixture.h"
 #include "controls/Boutons.h"
 #include "controls/ButtonComps.h"
 #include "controls/UrlLabel.h"
+#include "tests/controls/ControlsFixture.h"
 
 namespace {
 

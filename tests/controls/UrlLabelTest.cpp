@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ControlsFixture.h"
 #include "controls/UrlLabel.h"
+#include "tests/controls/ControlsFixture.h"
 #include "vcl/Shell.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "SurfaceHelpers.h"
+#include "tests/drawing/SurfaceHelpers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "SurfaceHelpers.h"
+#include "tests/drawing/SurfaceHelpers.h"
 
 namespace {
 

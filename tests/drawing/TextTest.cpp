@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "SurfaceHelpers.h"
+#include "tests/drawing/SurfaceHelpers.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "RemovalFixture.h"
 #include "effacepilote/EffaceDriver.h"
+#include "tests/effacepilote/RemovalFixture.h"
 #include "vcl/SysUtils.h"
 #include "vcl/platform/Files.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "RemovalFixture.h"
+#include "tests/effacepilote/RemovalFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RemovalFixture.h"
+#include "tests/effacepilote/RemovalFixture.h"
 
 using namespace fixture;
 

@@ -3,7 +3,7 @@
 // window stay open; what is absent never appears.
 #include <gtest/gtest.h>
 
-#include "RemovalFixture.h"
+#include "tests/effacepilote/RemovalFixture.h"
 
 using namespace fixture;
 

@@ -1,4 +1,4 @@
-#include "RemovalFixture.h"
+#include "tests/effacepilote/RemovalFixture.h"
 
 #include <filesystem>
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "effacepilote/ef_main.h"
-#include "support/Offscreen.h"
-#include "support/TempFolder.h"
+#include "tests/helpers/Offscreen.h"
+#include "tests/helpers/TempFolder.h"
 #include "vcl/DialogResponder.h"
 #include "vcl/MemoryRegistry.h"
 

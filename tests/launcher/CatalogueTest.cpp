@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LauncherFixture.h"
-#include "services/Utf16File.h"
+#include "tests/launcher/LauncherFixture.h"
+#include "tests/services/Utf16File.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "LauncherFixture.h"
+#include "tests/launcher/LauncherFixture.h"
 
 namespace {
 

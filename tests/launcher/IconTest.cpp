@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "LauncherFixture.h"
+#include "tests/launcher/LauncherFixture.h"
 
 namespace {
 

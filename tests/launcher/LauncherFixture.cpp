@@ -1,4 +1,4 @@
-#include "LauncherFixture.h"
+#include "tests/launcher/LauncherFixture.h"
 
 #include <fstream>
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "launcher/OsciliaInstall.h"
-#include "support/Offscreen.h"
-#include "vcl/Ansi.h"
+#include "tests/helpers/Offscreen.h"
 #include "vcl/DialogResponder.h"
 #include "vcl/Shell.h"
+#include "vcl/base/Ansi.h"
 
 class LauncherTest : public OffscreenTest {
  protected:

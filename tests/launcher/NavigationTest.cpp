@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LauncherFixture.h"
+#include "tests/launcher/LauncherFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "vcl/Ansi.h"
+#include "vcl/base/Ansi.h"
 
 namespace {
 

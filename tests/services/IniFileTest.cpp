@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "support/TempFolder.h"
-#include "vcl/Ansi.h"
+#include "tests/helpers/TempFolder.h"
 #include "vcl/IniFile.h"
+#include "vcl/base/Ansi.h"
 #include "vcl/formats/ProfileReader.h"
 
 #ifndef _WIN32

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "services/MetafileBuilder.h"
+#include "tests/services/MetafileBuilder.h"
 #include "vcl/Exception.h"
 #include "vcl/PictureLoader.h"
 #include "vcl/formats/EmfPlayer.h"

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "support/Exceptions.h"
+#include "tests/helpers/Exceptions.h"
 #include "vcl/Exception.h"
 #include "vcl/PictureLoader.h"
 

@@ -14,8 +14,8 @@
 #include <sstream>
 #include <thread>
 
-#include "support/Offscreen.h"
-#include "support/TempFolder.h"
+#include "tests/helpers/Offscreen.h"
+#include "tests/helpers/TempFolder.h"
 #include "vcl/DialogResponder.h"
 #include "vcl/Shell.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "services/Utf16File.h"
+#include "tests/services/Utf16File.h"
 #include "vcl/formats/ProfileReader.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/Exceptions.h"
+#include "tests/helpers/Exceptions.h"
 #include "vcl/Exception.h"
 #include "vcl/MemoryRegistry.h"
 #include "vcl/Registry.h"

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "support/Exceptions.h"
-#include "support/TempFolder.h"
+#include "tests/helpers/Exceptions.h"
+#include "tests/helpers/TempFolder.h"
 #include "vcl/Exception.h"
 #include "vcl/SysUtils.h"
 

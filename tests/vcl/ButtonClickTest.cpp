@@ -2,7 +2,7 @@
 // mouse or the space bar: the handler may open a modal box or work a while.
 #include <gtest/gtest.h>
 
-#include "support/Offscreen.h"
+#include "tests/helpers/Offscreen.h"
 #include "vcl/Button.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "support/Offscreen.h"
-#include "support/RecordingPainter.h"
+#include "tests/helpers/Offscreen.h"
+#include "tests/helpers/RecordingPainter.h"
 #include "vcl/Image.h"
 #include "vcl/Panel.h"
 #include "vcl/SpeedButton.h"

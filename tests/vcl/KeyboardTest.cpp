@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/Offscreen.h"
+#include "tests/helpers/Offscreen.h"
 #include "vcl/Button.h"
 #include "vcl/DialogResponder.h"
 #include "vcl/Panel.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "support/Offscreen.h"
+#include "tests/helpers/Offscreen.h"
 #include "vcl/Image.h"
 #include "vcl/Label.h"
 #include "vcl/Panel.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "support/SenderActions.h"
+#include "tests/helpers/SenderActions.h"
 #include "vcl/Button.h"
 #include "vcl/Label.h"
 #include "vcl/Panel.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/Offscreen.h"
+#include "tests/helpers/Offscreen.h"
 #include "vcl/Button.h"
 #include "vcl/Image.h"
 #include "vcl/Label.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "vcl/Ansi.h"
+#include "vcl/base/Ansi.h"
 #include "vcl/platform/win32/WinApi.h"
 #include "vcl/platform/win32/WinText.h"
 

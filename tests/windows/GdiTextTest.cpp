@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "WindowsTestSupport.h"
+#include "tests/windows/WindowsTestSupport.h"
 #include "vcl/platform/Drawing.h"
 #include "vcl/platform/win32/GdiText.h"
 #include "vcl/platform/win32/WinApi.h"
@@ -15,7 +15,7 @@ namespace {
 using backend::FontSpec;
 
 FontSpec Described(const char* name, int height, bool bold = false, bool italic = false,
-              bool underline = false, bool strikeout = false) {
+                   bool underline = false, bool strikeout = false) {
   return {name, height, bold, italic, underline, strikeout};
 }
 
@@ -35,7 +35,8 @@ TEST_P(GdiFont, AsksTheSystemForExactlyTheSpec) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Specs, GdiFont,
-                         testing::Values(Described("MS Sans Serif", -11), Described("Arial", -13, true),
+                         testing::Values(Described("MS Sans Serif", -11),
+                                         Described("Arial", -13, true),
                                          Described("Arial", 20, false, true),
                                          Described("Verdana", -11, false, false, true),
                                          Described("Tahoma", -16, true, true, true, true)));

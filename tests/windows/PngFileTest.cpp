@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <wincodec.h>
 
-#include "WindowsTestSupport.h"
+#include "tests/windows/WindowsTestSupport.h"
 #include "vcl/platform/Drawing.h"
 #include "vcl/platform/win32/WinApi.h"
 #include "vcl/platform/win32/WinText.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "WindowsTestSupport.h"
-#include "services/Utf16File.h"
-#include "vcl/Ansi.h"
+#include "tests/services/Utf16File.h"
+#include "tests/windows/WindowsTestSupport.h"
+#include "vcl/base/Ansi.h"
 #include "vcl/formats/ProfileReader.h"
 #include "vcl/platform/Profile.h"
 #include "vcl/platform/win32/WinApi.h"

@@ -1,7 +1,7 @@
 // Files on the system's file functions: what is absent, what fails and why, in French.
 #include <gtest/gtest.h>
 
-#include "WindowsTestSupport.h"
+#include "tests/windows/WindowsTestSupport.h"
 #include "vcl/platform/Files.h"
 #include "vcl/platform/win32/WinApi.h"
 #include "vcl/platform/win32/WinText.h"

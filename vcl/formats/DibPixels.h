@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "vcl/base/Pixels.h"
 #include "vcl/formats/MetafileBytes.h"
-#include "vcl/platform/Pixels.h"
 
 namespace formats {
 

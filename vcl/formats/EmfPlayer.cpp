@@ -1,11 +1,11 @@
 #include "vcl/formats/EmfPlayer.h"
 
-#include "vcl/Ansi.h"
+#include "vcl/base/Ansi.h"
+#include "vcl/base/Utf16.h"
 #include "vcl/formats/DibPixels.h"
 #include "vcl/formats/MetafileBytes.h"
 #include "vcl/formats/MetafilePlayback.h"
 #include "vcl/formats/PictureHeaders.h"
-#include "vcl/formats/Utf16.h"
 
 namespace formats {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "vcl/platform/Geometry.h"
+#include "vcl/base/Geometry.h"
 
 namespace formats {
 

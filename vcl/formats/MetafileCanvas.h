@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "vcl/platform/Geometry.h"
-#include "vcl/platform/Pixels.h"
+#include "vcl/base/Geometry.h"
+#include "vcl/base/Pixels.h"
 
 namespace formats {
 

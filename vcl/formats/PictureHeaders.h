@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "vcl/platform/Geometry.h"
+#include "vcl/base/Geometry.h"
 
 namespace formats {
 

@@ -1,7 +1,7 @@
 #include "vcl/formats/ProfileReader.h"
 
-#include "vcl/Ansi.h"
-#include "vcl/formats/Utf16.h"
+#include "vcl/base/Ansi.h"
+#include "vcl/base/Utf16.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ std::string UpperAnsi(std::string_view ansi) {
 }  // namespace
 
 ProfileReader::ProfileReader(std::string bytes) : unicode_(IsUtf16(bytes)) {
-  bytes_ = unicode_ ? formats::Utf16LeToUtf8(std::string_view(bytes).substr(2)) : std::move(bytes);
+  bytes_ = unicode_ ? Utf16LeToUtf8(std::string_view(bytes).substr(2)) : std::move(bytes);
   ForEachLine(bytes_, 0, [&](const Line& line, std::size_t next) {
     if (line.kind == Line::Section) firstSection_.emplace(Folded(line.name), next);
     return true;

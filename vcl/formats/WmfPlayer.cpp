@@ -1,6 +1,6 @@
 #include "vcl/formats/WmfPlayer.h"
 
-#include "vcl/Ansi.h"
+#include "vcl/base/Ansi.h"
 #include "vcl/formats/DibPixels.h"
 #include "vcl/formats/MetafileBytes.h"
 #include "vcl/formats/MetafilePlayback.h"

@@ -1,4 +1,4 @@
-#include "Backend.h"
+#include "vcl/platform/Backend.h"
 
 namespace backend {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Geometry.h"
-#include "Painter.h"
-#include "Pixels.h"
+#include "vcl/base/Geometry.h"
+#include "vcl/base/Pixels.h"
+#include "vcl/platform/Painter.h"
 
 namespace backend {
 

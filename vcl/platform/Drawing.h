@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Painter.h"
+#include "vcl/platform/Painter.h"
 
 namespace backend {
 

@@ -1,4 +1,4 @@
-#include "MainThread.h"
+#include "vcl/platform/MainThread.h"
 
 #include <deque>
 #include <mutex>

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "Geometry.h"
-#include "Pixels.h"
+#include "vcl/base/Geometry.h"
+#include "vcl/base/Pixels.h"
 
 namespace backend {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "Pixels.h"
+#include "vcl/base/Pixels.h"
 
 namespace backend {
 

@@ -1,10 +1,10 @@
-#include "OffscreenBackend.h"
+#include "vcl/platform/offscreen/OffscreenBackend.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
-#include "../MainThread.h"
+#include "vcl/platform/MainThread.h"
 
 namespace backend {
 

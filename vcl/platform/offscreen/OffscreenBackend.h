@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "../Backend.h"
-#include "../Drawing.h"
+#include "vcl/platform/Backend.h"
+#include "vcl/platform/Drawing.h"
 
 namespace backend {
 

@@ -1,6 +1,6 @@
-#include "CairoImage.h"
+#include "vcl/platform/posix/CairoImage.h"
 
-#include "../Drawing.h"
+#include "vcl/platform/Drawing.h"
 
 namespace backend::posix {
 

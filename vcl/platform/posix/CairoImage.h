@@ -4,8 +4,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "../Painter.h"
-#include "CairoPixels.h"
+#include "vcl/platform/Painter.h"
+#include "vcl/platform/posix/CairoPixels.h"
 
 namespace backend::posix {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "../Drawing.h"
-#include "CairoPainter.h"
-#include "CairoPixels.h"
+#include "vcl/platform/Drawing.h"
+#include "vcl/platform/posix/CairoPainter.h"
+#include "vcl/platform/posix/CairoPixels.h"
 
 namespace backend {
 

@@ -1,9 +1,9 @@
-#include "CairoPainter.h"
+#include "vcl/platform/posix/CairoPainter.h"
 
 #include <pango/pangocairo.h>
 
-#include "CairoImage.h"
-#include "TextLayouts.h"
+#include "vcl/platform/posix/CairoImage.h"
+#include "vcl/platform/posix/TextLayouts.h"
 
 namespace backend::posix {
 

@@ -2,7 +2,7 @@
 // The Painter on a cairo context: exact pixel fills, pango text, cached pictures.
 #include <cairo.h>
 
-#include "../Painter.h"
+#include "vcl/platform/Painter.h"
 
 namespace backend::posix {
 

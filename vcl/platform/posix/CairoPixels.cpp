@@ -1,8 +1,8 @@
-#include "CairoPixels.h"
+#include "vcl/platform/posix/CairoPixels.h"
 
 #include <algorithm>
 
-#include "../Drawing.h"
+#include "vcl/platform/Drawing.h"
 
 namespace backend::posix {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "../Pixels.h"
+#include "vcl/base/Pixels.h"
 
 namespace backend::posix {
 

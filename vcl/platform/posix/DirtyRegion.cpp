@@ -1,4 +1,4 @@
-#include "DirtyRegion.h"
+#include "vcl/platform/posix/DirtyRegion.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "../Geometry.h"
+#include "vcl/base/Geometry.h"
 
 namespace backend::posix {
 

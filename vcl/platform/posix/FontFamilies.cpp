@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "../Drawing.h"
-#include "Fonts.h"
+#include "vcl/platform/Drawing.h"
+#include "vcl/platform/posix/Fonts.h"
 
 namespace backend {
 

@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "vcl/platform/posix/Fonts.h"
 
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>

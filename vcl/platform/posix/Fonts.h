@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "../Painter.h"
+#include "vcl/platform/Painter.h"
 
 namespace backend::posix {
 

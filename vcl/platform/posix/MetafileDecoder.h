@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "../PictureDecoder.h"
-#include "../Pixels.h"
+#include "vcl/base/Pixels.h"
+#include "vcl/platform/PictureDecoder.h"
 
 namespace backend::posix {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "PosixPaths.h"
 #include "vcl/formats/ProfileReader.h"
 #include "vcl/platform/Files.h"
 #include "vcl/platform/Profile.h"
+#include "vcl/platform/posix/PosixPaths.h"
 
 namespace backend {
 namespace {

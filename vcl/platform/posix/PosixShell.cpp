@@ -15,7 +15,7 @@
 
 #include "vcl/platform/Files.h"
 #include "vcl/platform/MainThread.h"
-#include "vcl/platform/Shell.h"
+#include "vcl/platform/ShellOpen.h"
 #include "vcl/platform/posix/PosixErrors.h"
 #include "vcl/platform/posix/PosixPaths.h"
 

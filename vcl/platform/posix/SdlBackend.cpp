@@ -1,13 +1,13 @@
-#include "SdlBackend.h"
+#include "vcl/platform/posix/SdlBackend.h"
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "../MainThread.h"
-#include "Fonts.h"
-#include "SdlHost.h"
-#include "SdlInput.h"
+#include "vcl/platform/MainThread.h"
+#include "vcl/platform/posix/Fonts.h"
+#include "vcl/platform/posix/SdlHost.h"
+#include "vcl/platform/posix/SdlInput.h"
 
 namespace backend::posix {
 

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "../Backend.h"
-#include "WindowFrames.h"
+#include "vcl/platform/Backend.h"
+#include "vcl/platform/posix/WindowFrames.h"
 
 namespace backend::posix {
 

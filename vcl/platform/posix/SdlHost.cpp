@@ -1,10 +1,10 @@
-#include "SdlHost.h"
+#include "vcl/platform/posix/SdlHost.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "SdlBackend.h"
-#include "SdlInput.h"
+#include "vcl/platform/posix/SdlBackend.h"
+#include "vcl/platform/posix/SdlInput.h"
 
 namespace backend::posix {
 

@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "../Backend.h"
-#include "CairoPainter.h"
-#include "CairoPixels.h"
-#include "DirtyRegion.h"
+#include "vcl/platform/Backend.h"
+#include "vcl/platform/posix/CairoPainter.h"
+#include "vcl/platform/posix/CairoPixels.h"
+#include "vcl/platform/posix/DirtyRegion.h"
 
 namespace backend::posix {
 

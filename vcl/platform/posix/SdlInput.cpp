@@ -1,4 +1,4 @@
-#include "SdlInput.h"
+#include "vcl/platform/posix/SdlInput.h"
 
 #include <unordered_map>
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "../Backend.h"
+#include "vcl/platform/Backend.h"
 
 namespace backend::posix {
 

@@ -1,11 +1,11 @@
-#include "TextLayouts.h"
+#include "vcl/platform/posix/TextLayouts.h"
 
 #include <list>
 #include <string>
 #include <unordered_map>
 
-#include "../Drawing.h"
-#include "Fonts.h"
+#include "vcl/platform/Drawing.h"
+#include "vcl/platform/posix/Fonts.h"
 
 namespace backend::posix {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "../Painter.h"
+#include "vcl/platform/Painter.h"
 
 namespace backend::posix {
 

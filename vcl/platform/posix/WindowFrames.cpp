@@ -1,4 +1,4 @@
-#include "WindowFrames.h"
+#include "vcl/platform/posix/WindowFrames.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>

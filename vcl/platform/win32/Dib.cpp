@@ -1,4 +1,4 @@
-#include "Dib.h"
+#include "vcl/platform/win32/Dib.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "WinApi.h"
+#include "vcl/platform/win32/WinApi.h"
 
 namespace backend::win32 {
 

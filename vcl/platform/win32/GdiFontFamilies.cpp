@@ -1,9 +1,9 @@
 
 #include <algorithm>
 
-#include "../Drawing.h"
-#include "WinApi.h"
-#include "WinText.h"
+#include "vcl/platform/Drawing.h"
+#include "vcl/platform/win32/WinApi.h"
+#include "vcl/platform/win32/WinText.h"
 
 namespace backend {
 namespace {

@@ -1,8 +1,8 @@
-#include "GdiImage.h"
+#include "vcl/platform/win32/GdiImage.h"
 
 #include <algorithm>
 
-#include "../Drawing.h"
+#include "vcl/platform/Drawing.h"
 
 namespace backend::win32 {
 namespace {

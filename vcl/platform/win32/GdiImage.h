@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "../Painter.h"
-#include "Dib.h"
+#include "vcl/platform/Painter.h"
+#include "vcl/platform/win32/Dib.h"
 
 namespace backend::win32 {
 

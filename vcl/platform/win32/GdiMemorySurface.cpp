@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "../Drawing.h"
-#include "Dib.h"
-#include "GdiPainter.h"
+#include "vcl/platform/Drawing.h"
+#include "vcl/platform/win32/Dib.h"
+#include "vcl/platform/win32/GdiPainter.h"
 
 namespace backend {
 namespace {

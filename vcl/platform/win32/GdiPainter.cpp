@@ -1,8 +1,8 @@
-#include "GdiPainter.h"
+#include "vcl/platform/win32/GdiPainter.h"
 
-#include "Dib.h"
-#include "GdiImage.h"
-#include "GdiText.h"
+#include "vcl/platform/win32/Dib.h"
+#include "vcl/platform/win32/GdiImage.h"
+#include "vcl/platform/win32/GdiText.h"
 
 namespace backend::win32 {
 

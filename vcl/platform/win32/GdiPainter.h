@@ -1,8 +1,8 @@
 #pragma once
 // The Painter on a GDI DC: exact fills, text in the named fonts, prepared pictures.
 
-#include "../Painter.h"
-#include "WinApi.h"
+#include "vcl/platform/Painter.h"
+#include "vcl/platform/win32/WinApi.h"
 
 namespace backend::win32 {
 

@@ -1,10 +1,10 @@
-#include "GdiText.h"
+#include "vcl/platform/win32/GdiText.h"
 
 #include <algorithm>
 #include <unordered_map>
 
-#include "../Drawing.h"
-#include "WinText.h"
+#include "vcl/platform/Drawing.h"
+#include "vcl/platform/win32/WinText.h"
 
 namespace backend::win32 {
 namespace {

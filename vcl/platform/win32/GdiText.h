@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "../Painter.h"
-#include "WinApi.h"
+#include "vcl/platform/Painter.h"
+#include "vcl/platform/win32/WinApi.h"
 
 namespace backend::win32 {
 

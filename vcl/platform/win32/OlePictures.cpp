@@ -7,13 +7,13 @@
 #include <functional>
 #include <memory>
 
-#include "../PictureDecoder.h"
-#include "Dib.h"
-#include "WinApi.h"
-#include "WinText.h"
 #include "vcl/formats/JpegFrame.h"
 #include "vcl/formats/MetafileCheck.h"
 #include "vcl/formats/PictureHeaders.h"
+#include "vcl/platform/PictureDecoder.h"
+#include "vcl/platform/win32/Dib.h"
+#include "vcl/platform/win32/WinApi.h"
+#include "vcl/platform/win32/WinText.h"
 
 namespace backend {
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "../Drawing.h"
-#include "WinApi.h"
-#include "WinHandle.h"
-#include "WinPaths.h"
+#include "vcl/platform/Drawing.h"
+#include "vcl/platform/win32/WinApi.h"
+#include "vcl/platform/win32/WinHandle.h"
+#include "vcl/platform/win32/WinPaths.h"
 
 namespace backend {
 namespace {

@@ -1,7 +1,7 @@
-#include "Win32Backend.h"
+#include "vcl/platform/win32/Win32Backend.h"
 
-#include "Win32Host.h"
-#include "WinApi.h"
+#include "vcl/platform/win32/Win32Host.h"
+#include "vcl/platform/win32/WinApi.h"
 
 namespace backend::win32 {
 namespace {

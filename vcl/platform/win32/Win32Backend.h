@@ -1,6 +1,6 @@
 #pragma once
 // The window backend of Windows: one Win32 window per form, the thread's message queue, GDI.
-#include "../Backend.h"
+#include "vcl/platform/Backend.h"
 
 namespace backend::win32 {
 

@@ -1,11 +1,11 @@
-#include "Win32Host.h"
+#include "vcl/platform/win32/Win32Host.h"
 
 #include <stdexcept>
 #include <vector>
 
-#include "Win32Input.h"
-#include "WinApi.h"
-#include "WinText.h"
+#include "vcl/platform/win32/Win32Input.h"
+#include "vcl/platform/win32/WinApi.h"
+#include "vcl/platform/win32/WinText.h"
 
 namespace backend::win32 {
 namespace {

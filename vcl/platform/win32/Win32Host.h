@@ -5,10 +5,10 @@
 #include <memory>
 #include <optional>
 
-#include "../Backend.h"
-#include "Dib.h"
-#include "GdiPainter.h"
-#include "WinApi.h"
+#include "vcl/platform/Backend.h"
+#include "vcl/platform/win32/Dib.h"
+#include "vcl/platform/win32/GdiPainter.h"
+#include "vcl/platform/win32/WinApi.h"
 
 namespace backend::win32 {
 

@@ -1,4 +1,4 @@
-#include "Win32Input.h"
+#include "vcl/platform/win32/Win32Input.h"
 
 namespace backend::win32 {
 

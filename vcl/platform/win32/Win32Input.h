@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "../Backend.h"
-#include "WinApi.h"
+#include "vcl/platform/Backend.h"
+#include "vcl/platform/win32/WinApi.h"
 
 namespace backend::win32 {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "../Files.h"
-#include "WinApi.h"
-#include "WinHandle.h"
-#include "WinPaths.h"
-#include "WinText.h"
+#include "vcl/platform/Files.h"
+#include "vcl/platform/win32/WinApi.h"
+#include "vcl/platform/win32/WinHandle.h"
+#include "vcl/platform/win32/WinPaths.h"
+#include "vcl/platform/win32/WinText.h"
 
 namespace backend {
 namespace {

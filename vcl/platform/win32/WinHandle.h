@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "WinApi.h"
+#include "vcl/platform/win32/WinApi.h"
 
 namespace backend::win32 {
 

@@ -1,11 +1,11 @@
-#include "WinPaths.h"
+#include "vcl/platform/win32/WinPaths.h"
 
 #include <cctype>
 #include <map>
 #include <mutex>
 
-#include "../Files.h"
-#include "WinText.h"
+#include "vcl/platform/Files.h"
+#include "vcl/platform/win32/WinText.h"
 
 namespace backend {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "../Profile.h"
-#include "WinApi.h"
-#include "WinPaths.h"
-#include "WinText.h"
 #include "vcl/formats/ProfileReader.h"
+#include "vcl/platform/Profile.h"
+#include "vcl/platform/win32/WinApi.h"
+#include "vcl/platform/win32/WinPaths.h"
+#include "vcl/platform/win32/WinText.h"
 
 namespace backend {
 namespace {

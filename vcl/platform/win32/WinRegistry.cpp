@@ -1,9 +1,9 @@
 // The system's registry: each call opens the key it needs and closes it again. Only
 // ERROR_FILE_NOT_FOUND means that a key or value is not there; every other failure is one.
 
-#include "../RegistryStore.h"
-#include "WinApi.h"
-#include "WinText.h"
+#include "vcl/platform/RegistryStore.h"
+#include "vcl/platform/win32/WinApi.h"
+#include "vcl/platform/win32/WinText.h"
 
 namespace backend {
 namespace {

@@ -1,10 +1,10 @@
 // The shell's "open", as the launcher's link label asks for it: the desktop window as owner, no
 // parameters, no working folder, the normal show state.
 
-#include "../Shell.h"
-#include "WinApi.h"
-#include "WinPaths.h"
-#include "WinText.h"
+#include "vcl/platform/ShellOpen.h"
+#include "vcl/platform/win32/WinApi.h"
+#include "vcl/platform/win32/WinPaths.h"
+#include "vcl/platform/win32/WinText.h"
 
 namespace backend {
 namespace {

@@ -1,6 +1,6 @@
-#include "WinText.h"
+#include "vcl/platform/win32/WinText.h"
 
-#include "WinApi.h"
+#include "vcl/platform/win32/WinApi.h"
 
 namespace backend::win32 {
 

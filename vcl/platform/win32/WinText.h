@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "WinApi.h"
+#include "vcl/platform/win32/WinApi.h"
 
 namespace backend::win32 {
 

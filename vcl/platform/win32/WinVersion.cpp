@@ -1,8 +1,8 @@
 // The family from the platform id of the version information: Windows 95, 98 and Me report
 // VER_PLATFORM_WIN32_WINDOWS, every NT-based Windows VER_PLATFORM_WIN32_NT (wine follows the
 // version it is told to be).
-#include "../SystemVersion.h"
-#include "WinApi.h"
+#include "vcl/platform/SystemVersion.h"
+#include "vcl/platform/win32/WinApi.h"
 
 namespace backend {
 

@@ -1,4 +1,4 @@
-#include "support/SenderActions.h"
+#include "tests/helpers/SenderActions.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "controls/Boutons.h"
 #include "controls/ButtonComps.h"
-#include "support/SenderActions.h"
+#include "tests/helpers/SenderActions.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "SampleMedium.h"
 #include "support/Commands.h"
+#include "tests/support/SampleMedium.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
+#include "tests/helpers/TempFolder.h"
 
 class SampleMedium : public TempFolder {
  public:

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/Offscreen.h"
+#include "tests/helpers/Offscreen.h"
 #include "vcl/Control.h"
 
 namespace sender {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <sstream>
 
-#include "ElfFixture.h"
-#include "SampleMedium.h"
 #include "support/Commands.h"
+#include "tests/support/ElfFixture.h"
+#include "tests/support/SampleMedium.h"
 
 namespace {
 

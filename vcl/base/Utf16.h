@@ -3,9 +3,5 @@
 #include <string>
 #include <string_view>
 
-namespace formats {
-
 // A trailing odd byte is dropped; a lone surrogate becomes U+FFFD.
 std::string Utf16LeToUtf8(std::string_view bytes);
-
-}  // namespace formats

@@ -1,4 +1,4 @@
-#include "vcl/AnsiBestFit.h"
+#include "vcl/base/AnsiBestFit.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "Offscreen.h"
+#include "tests/helpers/Offscreen.h"
 
 #include <filesystem>
 

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "launcher/OsciliaInstall.h"
-#include "support/Offscreen.h"
 #include "support/Preview.h"
+#include "tests/helpers/Offscreen.h"
 #include "vcl/platform/Drawing.h"
 
 namespace fs = std::filesystem;

@@ -1,10 +1,10 @@
-#include "vcl/Ansi.h"
+#include "vcl/base/Ansi.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
-#include "vcl/AnsiBestFit.h"
+#include "vcl/base/AnsiBestFit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ElfFixture.h"
+#include "tests/support/ElfFixture.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
-#include "SampleMedium.h"
+#include "tests/support/SampleMedium.h"
 
 #include <filesystem>
 #include <sstream>
 
-#include "ElfFixture.h"
 #include "support/Commands.h"
-#include "vcl/Ansi.h"
+#include "tests/support/ElfFixture.h"
+#include "vcl/base/Ansi.h"
 
 namespace fs = std::filesystem;
 

@@ -10,9 +10,9 @@
 #include <set>
 #include <sstream>
 
-#include "ElfFixture.h"
 #include "support/ElfNeeds.h"
 #include "support/LinuxBaseline.h"
+#include "tests/support/ElfFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PictureHeaders.h"
+#include "tests/assets/PictureFileHeaders.h"
 
 namespace pictures {
 namespace {

@@ -1,8 +1,7 @@
-#include "vcl/formats/Utf16.h"
+#include "vcl/base/Utf16.h"
 
 #include <cstdint>
 
-namespace formats {
 namespace {
 
 void AppendUtf8(std::string& out, std::uint32_t c) {
@@ -39,5 +38,3 @@ std::string Utf16LeToUtf8(std::string_view bytes) {
   }
   return utf8;
 }
-
-}  // namespace formats
