@@ -25,15 +25,6 @@ std::vector<std::string> Components(const std::string& path) {
 
 }  // namespace
 
-fs::path PathFromUtf8(const std::string& utf8) {
-  return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string Utf8FromPath(const fs::path& path) {
-  const std::u8string s = path.u8string();
-  return std::string(s.begin(), s.end());
-}
-
 Located Locate(const fs::path& root, const std::string& relative) {
   Located located{Presence::Exact, ""};
   fs::path at = root;

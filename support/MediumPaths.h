@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "vcl/base/Utf8Path.h"
+
 enum class Presence { Exact, OtherCase, Missing };
 
 struct Located {
@@ -19,7 +21,3 @@ Located Locate(const std::filesystem::path& root, const std::string& relative);
 bool IsAbsoluteTarget(const std::string& target);
 // Climbs above the medium's root with "..".
 bool GoesAboveRoot(const std::string& target);
-
-// Names are UTF-8 inside the program; on Windows a plain string would be taken as ANSI.
-std::filesystem::path PathFromUtf8(const std::string& utf8);
-std::string Utf8FromPath(const std::filesystem::path& path);

@@ -5,7 +5,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
-from make_metafiles import colorref, wmf_brush, wmf_record  # noqa: E402
+from make_metafiles import colorref, wmf_brush, wmf_file, wmf_record  # noqa: E402
 
 from .paint import BLUE, PAPER, RED, SILVER, WHITE  # noqa: E402
 from .products import OUTLINE, SIZE  # noqa: E402
@@ -53,14 +53,7 @@ class _Metafile:
         extent = SIZE * UNITS
         records = [wmf_record(0x020B, 0, 0), wmf_record(0x020C, extent, extent)]  # window
         records += self.records + [wmf_record(0x0000)]
-        body = b"".join(records)
-        header = struct.pack("<HHHIHIH", 1, 9, 0x0300, 9 + len(body) // 2, self.objects,
-                             max(len(r) // 2 for r in records), 0)
-        placeable = struct.pack("<IHhhhhHI", 0x9AC6CDD7, 0, 0, 0, extent, extent, 96 * UNITS, 0)
-        checksum = 0
-        for (word,) in struct.iter_unpack("<H", placeable):
-            checksum ^= word
-        return placeable + struct.pack("<H", checksum) + header + body
+        return wmf_file(records, extent, extent, 96 * UNITS, self.objects)
 
 
 def chart_recorder():

@@ -71,7 +71,7 @@ end_launcher_run() {
   return 0
 }
 
-# Delphi's Round of num / den (both positive): halves go to the even neighbour.
+# Round of num / den (both positive), as the programs round: halves go to the even neighbour.
 round_div() {
   local q=$(($1 / $2)) r=$(($1 % $2))
   if ((2 * r > $2 || (2 * r == $2 && q % 2 == 1))); then q=$((q + 1)); fi

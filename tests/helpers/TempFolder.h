@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "vcl/base/Utf8Path.h"
 #include "vcl/platform/Files.h"
 
 class TempFolder {
@@ -22,29 +23,20 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  std::string Path() const { return Utf8(path_); }
+  std::string Path() const { return Utf8FromPath(path_); }
   std::string operator/(const std::string& relative) const {
-    return Utf8(path_ / Native(relative));
+    return Utf8FromPath(path_ / PathFromUtf8(relative));
   }
 
   // Writes a file (and the folders above it); returns its full path.
   std::string Write(const std::string& relative, const std::string& bytes) const {
-    const std::filesystem::path file = path_ / Native(relative);
+    const std::filesystem::path file = path_ / PathFromUtf8(relative);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
-    return Utf8(file);
+    return Utf8FromPath(file);
   }
 
  private:
-  // Names are UTF-8 inside the program; on Windows a plain string would be taken as ANSI.
-  static std::filesystem::path Native(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-  }
-  static std::string Utf8(const std::filesystem::path& path) {
-    const std::u8string s = path.u8string();
-    return std::string(s.begin(), s.end());
-  }
-
   std::filesystem::path path_;
 };
 

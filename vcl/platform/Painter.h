@@ -1,5 +1,7 @@
 #pragma once
 // What a backend draws with: a surface in pixels, already offset and clipped by the caller.
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +19,16 @@ struct FontSpec {
   int height = -11;
   bool bold = false, italic = false, underline = false, strikeout = false;
   bool operator==(const FontSpec&) const = default;
+};
+
+// For the caches of fonts made from a FontSpec.
+struct FontSpecHash {
+  std::size_t operator()(const FontSpec& font) const {
+    const unsigned flags = (font.bold ? 1u : 0u) | (font.italic ? 2u : 0u) |
+                           (font.underline ? 4u : 0u) | (font.strikeout ? 8u : 0u);
+    return std::hash<std::string>()(font.name) ^ (std::hash<int>()(font.height) * 31) ^
+           (flags << 24);
+  }
 };
 
 // A picture converted once into the backend's own form, so that drawing it is cheap.

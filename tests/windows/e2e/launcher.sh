@@ -12,13 +12,6 @@ shots=$3
 source "$here/common.sh"
 [ -f "$medium/Install.exe" ] || fail "no launcher in $medium (build the target medium)"
 
-# Delphi's Round of num / den (both positive): halves go to the even neighbour.
-round_div() {
-  local q=$(($1 / $2)) r=$(($1 % $2))
-  if ((2 * r > $2 || (2 * r == $2 && q % 2 == 1))); then q=$((q + 1)); fi
-  echo "$q"
-}
-
 # An installer's window shows the product it would install; "&Fermer" is its default button.
 installer() {
   client "Installation de $1"

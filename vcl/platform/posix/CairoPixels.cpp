@@ -8,14 +8,6 @@ namespace backend::posix {
 
 namespace {
 
-std::uint32_t Premultiply(std::uint32_t argb) {
-  const std::uint32_t a = argb >> 24;
-  if (a == 255) return argb;
-  auto channel = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-  return (a << 24) | (channel((argb >> 16) & 0xFF) << 16) | (channel((argb >> 8) & 0xFF) << 8) |
-         channel(argb & 0xFF);
-}
-
 bool AllOpaque(const Pixels& pixels) {
   return std::all_of(pixels.argb.begin(), pixels.argb.end(),
                      [](std::uint32_t argb) { return argb >> 24 == 0xFF; });

@@ -11,15 +11,6 @@
 
 namespace backend::posix {
 
-struct FontSpecHash {
-  std::size_t operator()(const FontSpec& font) const {
-    const unsigned flags = (font.bold ? 1u : 0u) | (font.italic ? 2u : 0u) |
-                           (font.underline ? 4u : 0u) | (font.strikeout ? 8u : 0u);
-    return std::hash<std::string>()(font.name) ^ (std::hash<int>()(font.height) * 31) ^
-           (flags << 24);
-  }
-};
-
 // Begins loading what FontConfiguration and TextContext give, on another thread.
 void StartTextSetUp();
 FcConfig* FontConfiguration();

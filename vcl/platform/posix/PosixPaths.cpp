@@ -6,17 +6,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
-#include <mutex>
 #include <vector>
 
-#include "vcl/platform/Files.h"
+#include "vcl/platform/DriveRoots.h"
 
 namespace backend {
 namespace {
-
-std::mutex driveMutex;
-std::map<char, std::string> driveRoots;
 
 std::string Upper(const std::string& name) {
   if (!g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr)) return name;
@@ -53,15 +48,6 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-void SetDriveRoot(char drive, const std::string& folder) {
-  const std::lock_guard lock(driveMutex);
-  const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
-  if (folder.empty())
-    driveRoots.erase(key);
-  else
-    driveRoots[key] = folder;
-}
-
 namespace posix {
 
 std::string ResolvePath(const std::string& path) {
@@ -69,11 +55,9 @@ std::string ResolvePath(const std::string& path) {
   std::replace(rest.begin(), rest.end(), '\\', '/');
   std::string resolved;
   if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) {
-    const std::lock_guard lock(driveMutex);
-    const auto root =
-        driveRoots.find(static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0]))));
-    if (root == driveRoots.end()) return {};
-    resolved = root->second;
+    const std::optional<std::string> root = DriveRootOf(rest[0]);
+    if (!root) return {};
+    resolved = *root;
     rest.erase(0, 2);
   } else if (!rest.empty() && rest.front() == '/') {
     resolved = "/";

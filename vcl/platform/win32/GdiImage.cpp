@@ -7,14 +7,6 @@
 namespace backend::win32 {
 namespace {
 
-std::uint32_t Premultiplied(std::uint32_t argb) {
-  const std::uint32_t a = argb >> 24;
-  if (a == 255) return argb;
-  auto channel = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-  return (a << 24) | (channel((argb >> 16) & 0xFF) << 16) | (channel((argb >> 8) & 0xFF) << 8) |
-         channel(argb & 0xFF);
-}
-
 // The source pixel whose centre is nearest the destination pixel's: each source pixel covers
 // whole destination pixels, so masked edges stay hard, as the system's own stretch keeps them.
 int Nearest(int to, int toSize, int fromSize) {
@@ -41,7 +33,7 @@ const GdiImage::Prepared& GdiImage::PreparedFor(Size size, std::optional<Rgb> tr
       std::uint32_t p = pixels_.At(Nearest(x, size.cx, pixels_.width), fromY);
       if (transparent && p == key) p = 0;
       opaque = opaque && (p >> 24) == 255;
-      row[x] = Premultiplied(p);
+      row[x] = Premultiply(p);
     }
   }
   prepared_ = {size, transparent, std::move(dib), opaque};

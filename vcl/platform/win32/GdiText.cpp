@@ -9,15 +9,6 @@
 namespace backend::win32 {
 namespace {
 
-struct FontSpecHash {
-  std::size_t operator()(const FontSpec& font) const {
-    const unsigned flags = (font.bold ? 1u : 0u) | (font.italic ? 2u : 0u) |
-                           (font.underline ? 4u : 0u) | (font.strikeout ? 8u : 0u);
-    return std::hash<std::string>()(font.name) ^ (std::hash<int>()(font.height) * 31) ^
-           (flags << 24);
-  }
-};
-
 HFONT CreateFontFor(const FontSpec& font) {
   LOGFONTW logFont{};
   // Height 0 asks for the system's default font size, the one the library's fonts start with.
