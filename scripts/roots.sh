@@ -7,6 +7,9 @@
 # in_root <folder> <command> [args...]
 #   Runs the command inside the root, in a mount namespace of its own, with /proc, /dev, /tmp
 #   (the host's, for the X server's socket) and the source tree at /src.
+# make_desktop_root <suite>
+#   A stock desktop's libraries (GTK 3's) and nothing installed for our programs, in
+#   build/desktop-roots/<suite>: where the portable launcher must start.
 # root_command <folder> <command> [args...]
 #   The same command line, left in the array root_command.
 
@@ -40,6 +43,13 @@ make_root() {
     return 1
   fi
   echo "$stamp" >"$root.stamp"
+}
+
+make_desktop_root() {
+  local suite=$1 gtk=libgtk-3-0
+  # trixie renamed the library for its 64-bit time.
+  [ "$suite" = trixie ] && gtk=libgtk-3-0t64
+  make_root "$roots_source/build/desktop-roots/$suite" "$suite" minbase "$gtk"
 }
 
 # Sets root_command to the command line that runs "$@" inside the root, for a caller that must

@@ -13,8 +13,12 @@ using backend::Rect;
 using drawing_test::Canvas;
 using drawing_test::Opaque;
 
-constexpr backend::Rgb kWhite = 0xFFFFFF, kBlack = 0x000000, kRed = 0xFF0000, kGreen = 0x00FF00,
-                       kBlue = 0x0000FF, kMagenta = 0xFF00FF;
+using drawing_test::kBlack;
+using drawing_test::kBlue;
+using drawing_test::kGreen;
+using drawing_test::kMagenta;
+using drawing_test::kRed;
+using drawing_test::kWhite;
 
 // Every pixel a different colour, so that any shift or mirror shows.
 Pixels Gradient(int width, int height) {

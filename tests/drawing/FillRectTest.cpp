@@ -11,7 +11,9 @@ using drawing_test::Canvas;
 using drawing_test::Opaque;
 using drawing_test::WithRect;
 
-constexpr backend::Rgb kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
+using drawing_test::kBlue;
+using drawing_test::kRed;
+using drawing_test::kWhite;
 constexpr int kW = 8, kH = 6;
 
 struct FillCase {

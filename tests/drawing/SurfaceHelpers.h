@@ -9,6 +9,9 @@
 
 namespace drawing_test {
 
+inline constexpr backend::Rgb kWhite = 0xFFFFFF, kBlack = 0x000000, kRed = 0xFF0000,
+                              kGreen = 0x00FF00, kBlue = 0x0000FF, kMagenta = 0xFF00FF;
+
 inline constexpr std::uint32_t Opaque(backend::Rgb rgb) {
   return 0xFF000000u | rgb;
 }

@@ -14,7 +14,8 @@ using drawing_test::Canvas;
 using drawing_test::InkBounds;
 using drawing_test::Installed;
 
-constexpr backend::Rgb kWhite = 0xFFFFFF, kBlack = 0x000000;
+using drawing_test::kBlack;
+using drawing_test::kWhite;
 
 FontSpec Font(const char* name, int height, bool bold = false) {
   FontSpec font;

@@ -17,11 +17,8 @@ source "$here/tests/e2e/screen.sh"
 }
 
 for suite in "$@"; do
-  # trixie renamed the library for its 64-bit time.
-  gtk=libgtk-3-0
-  [ "$suite" = trixie ] && gtk=libgtk-3-0t64
   root=$here/build/desktop-roots/$suite
-  make_root "$root" "$suite" minbase "$gtk" || { echo "FAIL: no Debian $suite root" >&2; exit 1; }
+  make_desktop_root "$suite" || { echo "FAIL: no Debian $suite root" >&2; exit 1; }
   if in_root "$root" /sbin/ldconfig -p | grep -q libSDL2; then
     echo "FAIL: the $suite root has SDL2: it is no stock desktop" >&2
     exit 1

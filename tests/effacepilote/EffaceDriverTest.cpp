@@ -15,10 +15,6 @@ namespace {
 
 const std::string kHeading = "Le pilote n'a pas pu être effacé entièrement :";
 
-std::string Under(const std::string& key, const std::string& name) {
-  return key + "\\" + name;
-}
-
 // Everything InstallDriver puts in place that belongs to the driver, in the order of removal.
 const std::vector<std::string> kAllDeletions = {
     Under(kCard, "BUS_00&DEV_0B&FUNC_00"),

@@ -11,10 +11,6 @@ namespace {
 
 using Refusal = TMemoryRegistry::Refusal;
 
-std::string Under(const std::string& key, const std::string& name) {
-  return key + "\\" + name;
-}
-
 // What remains, as the error box says it.
 struct Remains {
   enum Why { Refused, Unlisted, SubkeysLeft, Unopened, EnumUnlisted } why;

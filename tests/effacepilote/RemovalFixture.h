@@ -12,6 +12,11 @@
 #include "vcl/MemoryRegistry.h"
 
 // The deletions that took place, in order: "path" for a key, "path=name" for a value.
+// A registry key's subkey or value, written as the remover names it.
+inline std::string Under(const std::string& key, const std::string& name) {
+  return key + "\\" + name;
+}
+
 class RecordingRegistry : public TMemoryRegistry {
  public:
   Result DeleteKey(Root root, const std::string& path) override;

@@ -9,13 +9,13 @@
 #include "launcher/OsciliaInstall.h"
 #include "support/Preview.h"
 #include "tests/helpers/Offscreen.h"
+#include "tests/support/SampleMedium.h"
 #include "vcl/platform/Drawing.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kDemo = fs::path(TEST_DATA_DIR) / ".." / ".." / "demo" / "medium";
 const fs::path kPreview = fs::path(TEST_BINARY_DIR) / "preview";
 
 std::string Bytes(const fs::path& file) {
@@ -28,7 +28,7 @@ class PreviewTest : public OffscreenTest {
   static void SetUpTestSuite() {
     fs::remove_all(kPreview);
     // Before the fixture's own application: one application at a time.
-    result_ = WritePreview(kDemo.string(), {{1024, 768}}, kPreview.string());
+    result_ = WritePreview(DemoMedium().string(), {{1024, 768}}, kPreview.string());
   }
   // The launcher's frame written by the same encoder, so equal files mean equal pixels.
   void ExpectSameAs(TForm& form, const std::string& page) {
@@ -44,7 +44,7 @@ PreviewResult PreviewTest::result_;
 TEST_F(PreviewTest, PagesAt1024x768AreWhatTheLauncherShows) {
   ASSERT_EQ(result_.files.size(), 3u);
   EXPECT_TRUE(result_.errorBoxes.empty());
-  app_->SetExeName((kDemo / "Install").string());
+  app_->SetExeName((DemoMedium() / "Install").string());
   SetupCatalogue.clear();
   SetupOrvexPCI.clear();
   TFicheInstall* form = nullptr;
@@ -64,7 +64,7 @@ TEST(PreviewSizesTest, EachScreenGivesItsOwnPictures) {
   const fs::path folder = fs::path(TEST_BINARY_DIR) / "preview-sizes";
   fs::remove_all(folder);
   const PreviewResult result =
-      WritePreview(kDemo.string(), {{800, 600}, {1366, 768}}, folder.string());
+      WritePreview(DemoMedium().string(), {{800, 600}, {1366, 768}}, folder.string());
   ASSERT_EQ(result.files.size(), 6u);
   EXPECT_EQ(fs::path(result.files[0]).filename(), "800x600-accueil.png");
   EXPECT_EQ(fs::path(result.files[5]).filename(), "1366x768-carte.png");

@@ -9,11 +9,14 @@
 
 namespace fs = std::filesystem;
 
+fs::path DemoMedium() {
+  return fs::path(TEST_DATA_DIR) / ".." / ".." / "demo" / "medium";
+}
+
 namespace {
-const fs::path kDemo = fs::path(TEST_DATA_DIR) / ".." / ".." / "demo" / "medium";
 
 std::string DemoBytes(const std::string& relative) {
-  std::ifstream in(kDemo / relative, std::ios::binary);
+  std::ifstream in(DemoMedium() / relative, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 // A small medium without a fault, laid out in a folder of its own, for a test to break.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class SampleMedium : public TempFolder {
   };
   Run Support(std::vector<std::string> args) const;
 };
+
+// The demo medium of the tree.
+std::filesystem::path DemoMedium();
 
 // A catalogue section for a product, with all five keys.
 std::string Product(const std::string& section, const std::string& name,
