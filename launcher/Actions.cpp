@@ -43,7 +43,7 @@ void TFicheInstall::BoutonCatalogueMouseLeave(TObject*) {
 }
 
 void TFicheInstall::OpenTarget(const std::string& target) {
-  URLLabel->SetURL(RepertoireBase + target);
+  URLLabel->SetURL(InLauncherFolder(RepertoireBase, target));
   URLLabel->Click();
 }
 

@@ -5,31 +5,14 @@
 #include "launcher/OsciliaInstall.h"
 #include "vcl/Application.h"
 #include "vcl/IniFile.h"
-#include "vcl/SysUtils.h"
-#include "vcl/base/Ansi.h"
 
 std::string RepertoireBase;
 std::string SetupCatalogue;
 std::string SetupOrvexPCI;
 
-Tlogiciel LireLogiciel(TIniFile& catalogue, const std::string& section) {
-  Tlogiciel entry;
-  entry.Nom = catalogue.ReadString(section, "Nom", "");
-  entry.Icone = catalogue.ReadString(section, "Icone", "");
-  entry.Version = catalogue.ReadString(section, "Version", "");
-  entry.Date = catalogue.ReadString(section, "Date", "");
-  entry.Setup = catalogue.ReadString(section, "Setup", "");
-  return entry;
-}
-
-bool EstUnProduit(const Tlogiciel& entry) {
-  return !entry.Nom.empty() && !entry.Version.empty() && !entry.Date.empty() &&
-         !entry.Setup.empty();
-}
-
 void TFicheInstall::FormCreate(TObject* Sender) {
   (void)Sender;
-  RepertoireBase = ExtractFilePath(Application->ExeName());
+  RepertoireBase = LauncherFolder(Application->ExeName());
   ChargerLogiciels();
   ClasseurInstall->SetActivePage(PageAccueil);
   FormResize(nullptr);
@@ -38,24 +21,31 @@ void TFicheInstall::FormCreate(TObject* Sender) {
 void TFicheInstall::ChargerLogiciels() {
   PositionSuivante = 15;
   iconFailures_.clear();
+  // A window started again in the same process (support's checks, the tests) starts afresh.
+  SetupCatalogue.clear();
+  SetupOrvexPCI.clear();
   std::exception_ptr failure;
   {
-    auto catalogue = std::make_unique<TIniFile>(RepertoireBase + "Logiciels\\Logiciels.log");
+    auto catalogue = std::make_unique<TIniFile>(InLauncherFolder(RepertoireBase, kCatalogueFile));
     auto sections = std::make_unique<TStringList>();
     try {
       catalogue->ReadSections(*sections);
       for (int i = 0; i < sections->Count(); ++i) {
-        // Keys are read under the name as listed; only the comparison below uses the upper-cased
-        // copy, so names outside ASCII are found whatever case folding the profile functions do.
-        const std::string& section = (*sections)[i];
-        const std::string upper = AnsiUpperCase(section);
-        const Tlogiciel entry = LireLogiciel(*catalogue, section);
-        if (EstUnProduit(entry))
-          AjouterLogiciel(entry, i);
-        else if (upper == "CATALOGUE")
-          SetupCatalogue = entry.Setup;
-        else if (upper == "ORVEX_PCI")
-          SetupOrvexPCI = entry.Setup;
+        const CatalogueSection section = ReadCatalogueSection(*catalogue, (*sections)[i]);
+        switch (section.role) {
+          case SectionRole::Product:
+            AjouterLogiciel(section, i);
+            break;
+          case SectionRole::CatalogueTarget:
+            SetupCatalogue = TargetFile(section);
+            break;
+          case SectionRole::CardTarget:
+            SetupOrvexPCI = TargetFile(section);
+            break;
+          case SectionRole::Incomplete:
+          case SectionRole::Other:
+            break;
+        }
       }
     } catch (...) {
       failure = std::current_exception();
@@ -82,9 +72,12 @@ void TFicheInstall::CopierPanel(TPanel* source, TPanel* target) {
   target->SetFont(source->Font());
 }
 
-void TFicheInstall::AjouterLogiciel(const Tlogiciel& entry, int n) {
+void TFicheInstall::AjouterLogiciel(const CatalogueSection& section, int n) {
+  const Tlogiciel& entry = section.entry;
   const std::string rowName = "Panel" + std::to_string(n);
+  SoftwareRow built{n, section.name, entry};
   auto* row = new TPanel(Application);
+  built.row = row;
   row->SetName(rowName);
   CopierPanel(PanelExemple, row);
   row->SetParent(PanelFondLogiciels);
@@ -94,6 +87,7 @@ void TFicheInstall::AjouterLogiciel(const Tlogiciel& entry, int n) {
   auto* iconCell = new TPanel(Application);
   iconCell->SetName(rowName + "1");
   CopierPanel(PanelExempleIcone, iconCell);
+  built.iconCell = iconCell;
   auto* icon = new TImage(Application);
   icon->SetName("Image" + std::to_string(n));
   icon->SetBounds(ImageExemple->Left(), ImageExemple->Top(), ImageExemple->Width(),
@@ -101,8 +95,9 @@ void TFicheInstall::AjouterLogiciel(const Tlogiciel& entry, int n) {
   icon->SetAutoSize(true);
   try {
     // Under the launcher's folder, so that the icons are found from any working directory.
-    icon->Picture().LoadFromFile(RepertoireBase + "Logiciels\\Images\\" + entry.Icone);
+    icon->Picture().LoadFromFile(InLauncherFolder(RepertoireBase, IconFile(entry.Icone)));
     icon->SetParent(iconCell);
+    built.icon = icon;
   } catch (const Exception& e) {
     // The row is still built whole, with an empty icon cell; the failures are shown together
     // once loading has ended.
@@ -122,6 +117,10 @@ void TFicheInstall::AjouterLogiciel(const Tlogiciel& entry, int n) {
   name->OnClick = [this](TObject* s) { OnClickLogiciel(s); };
   name->SetHint(entry.Setup);
   name->SetParent(row);
-  addCell(PanelExempleVersion, 3, entry.Version)->SetParent(row);
-  addCell(PanelExempleDate, 4, entry.Date)->SetParent(row);
+  built.nameCell = name;
+  built.versionCell = addCell(PanelExempleVersion, 3, entry.Version);
+  built.versionCell->SetParent(row);
+  built.dateCell = addCell(PanelExempleDate, 4, entry.Date);
+  built.dateCell->SetParent(row);
+  rows_.push_back(std::move(built));
 }

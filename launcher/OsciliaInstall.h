@@ -7,25 +7,16 @@
 #include "controls/Boutons.h"
 #include "controls/ButtonComps.h"
 #include "controls/UrlLabel.h"
+#include "launcher/CatalogueModel.h"
 #include "vcl/Form.h"
 #include "vcl/Image.h"
 #include "vcl/Label.h"
 #include "vcl/PageControl.h"
 #include "vcl/Panel.h"
 
-// One catalogue entry.
-struct Tlogiciel {
-  std::string Nom, Icone, Version, Date, Setup;
-};
-
-class TIniFile;
-// The entry a catalogue section describes, every key read with the empty text as default.
-Tlogiciel LireLogiciel(TIniFile& catalogue, const std::string& section);
-// Whether an entry is shown as a product row: its Nom, Version, Date and Setup all filled.
-bool EstUnProduit(const Tlogiciel& entry);
-
-// The launcher's folder, with its trailing separator, and the two targets the catalogue names,
-// relative to it.
+// The launcher's folder (LauncherFolder), with its trailing separator, and the files of the
+// Catalogue and DLL buttons that the catalogue names (kTargetRules), relative to it. The window's
+// start-up sets all three.
 extern std::string RepertoireBase;
 extern std::string SetupCatalogue;
 extern std::string SetupOrvexPCI;
@@ -64,7 +55,8 @@ class TFicheInstall : public TForm {
   void FormCreate(TObject* Sender);
   void FormResize(TObject* Sender);
   void ChargerLogiciels();
-  void AjouterLogiciel(const Tlogiciel& entry, int n);
+  // The row of the section numbered n in the catalogue's list of sections, a product.
+  void AjouterLogiciel(const CatalogueSection& section, int n);
   void CopierPanel(TPanel* source, TPanel* target);
   void PlacerControles(TWinControl* container);
 
@@ -82,6 +74,9 @@ class TFicheInstall : public TForm {
   void BoutonCatalogueClick(TObject* Sender);
   void BoutonDLLClick(TObject* Sender);
 
+  // The software rows built from the catalogue, in its order.
+  const std::vector<SoftwareRow>& Rows() const { return rows_; }
+
  private:
   void CreateHomePage();
   void CreateSoftwarePage();
@@ -89,4 +84,5 @@ class TFicheInstall : public TForm {
   void OpenTarget(const std::string& target);
   // The icons that could not be loaded, one message each, in catalogue order.
   std::vector<std::string> iconFailures_;
+  std::vector<SoftwareRow> rows_;
 };

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "launcher/OsciliaInstall.h"
+#include "launcher/CatalogueModel.h"
 #include "support/MediumChecks.h"
 #include "support/MediumPaths.h"
 #include "vcl/IniFile.h"
@@ -11,9 +11,6 @@
 #include "vcl/formats/ProfileReader.h"
 
 namespace {
-
-const char* const kCatalogue = "Logiciels\\Logiciels.log";
-const char* const kKeys[] = {"Nom", "Icone", "Version", "Date", "Setup"};
 
 // Valid UTF-8 with at least one character beyond ASCII: text saved by a UTF-8 editor.
 bool LooksLikeUtf8(const std::string& bytes) {
@@ -41,61 +38,65 @@ void CheckEncoding(const std::string& bytes, Findings& out) {
     const auto seen = ProfileReader(bytes).AllSectionNames();
     const auto written = ProfileReader(bytes.substr(bom.size())).AllSectionNames();
     const std::string lost = written.size() > seen.size() ? written.front() : "";
-    out.push_back({Level::Error, "catalogue-utf8-bom", lost, "", kCatalogue,
+    out.push_back({Level::Error, "catalogue-utf8-bom", lost, "", kCatalogueFile,
                    "le fichier commence par la marque UTF-8 (EF BB BF) : Windows la prend pour "
                    "du texte et ne lit jamais la première section"});
   }
   if (LooksLikeUtf8(hasBom ? bytes.substr(bom.size()) : bytes))
-    out.push_back({Level::Warning, "catalogue-not-ansi", "", "", kCatalogue,
+    out.push_back({Level::Warning, "catalogue-not-ansi", "", "", kCatalogueFile,
                    "texte en UTF-8 et non en Windows-1252 : les lettres accentuées s'afficheront "
                    "mal (« é » devient « Ã© »)"});
 }
 
-// A section with some of the four keys a row needs, but not all.
-void CheckRowKeys(const std::string& section, const Tlogiciel& entry, Findings& out) {
-  const std::pair<const char*, const std::string*> needed[] = {{"Nom", &entry.Nom},
-                                                               {"Version", &entry.Version},
-                                                               {"Date", &entry.Date},
-                                                               {"Setup", &entry.Setup}};
+// A section with some of the keys a row needs, but not all.
+void CheckRowKeys(const CatalogueSection& section, Findings& out) {
   std::string missing;
-  int present = 0;
-  for (const auto& [key, value] : needed) {
-    if (value->empty())
-      missing += std::string(missing.empty() ? "" : ", ") + key;
-    else
-      ++present;
-  }
-  if (present > 0)
-    out.push_back({Level::Error, "not-a-row", section, missing, kCatalogue,
-                   "il manque " + missing + " : le lanceur n'en fait pas une ligne de logiciel"});
+  for (const std::string& key : MissingRowKeys(section.entry))
+    missing += (missing.empty() ? "" : ", ") + key;
+  out.push_back({Level::Error, "not-a-row", section.name, missing, kCatalogueFile,
+                 "il manque " + missing + " : le lanceur n'en fait pas une ligne de logiciel"});
 }
 
+// The buttons whose file a section names, as the findings tell of them.
+struct TargetButton {
+  SectionRole role;
+  const char* missingCode;
+  const char* button;
+};
+const TargetButton kTargetButtons[] = {
+    {SectionRole::CatalogueTarget, "no-catalogue-target", "le bouton Catalogue"},
+    {SectionRole::CardTarget, "no-card-target", "le bouton DLL de la page de la carte"},
+};
+
+// The section that gave the button its file, the last one, as the launcher keeps it.
 struct Target {
   std::string section, value;
 };
 
-void CheckNamedTarget(const std::filesystem::path& root, const Target& target,
-                      const std::string& code, const std::string& name, const std::string& button,
-                      Findings& out) {
+void CheckNamedTarget(const std::filesystem::path& root, const TargetButton& button,
+                      const Target& target, Findings& out) {
+  const TargetRule& rule = TargetRuleOf(button.role);
+  const std::string key = KeyName(rule.file);
   if (target.value.empty())
-    out.push_back({Level::Error, code, target.section, "Setup", kCatalogue,
-                   "aucune section " + name + " hors ligne de logiciel ne donne de Setup : " +
-                       button + " ouvre le dossier du support"});
+    out.push_back({Level::Error, button.missingCode, target.section, key, kCatalogueFile,
+                   std::string("aucune section ") + rule.section +
+                       " hors ligne de logiciel ne donne de " + key + " : " + button.button +
+                       " ouvre le dossier du support"});
   else
-    CheckTarget(root, target.section, "Setup", target.value, out);
+    CheckTarget(root, target.section, key, target.value, out);
 }
 
 }  // namespace
 
 void CheckCatalogue(const std::filesystem::path& root, Findings& out) {
-  const Located located = Locate(root, kCatalogue);
+  const Located located = Locate(root, kCatalogueFile);
   if (located.presence == Presence::Missing) {
-    out.push_back({Level::Error, "catalogue-missing", "", "", kCatalogue,
+    out.push_back({Level::Error, "catalogue-missing", "", "", kCatalogueFile,
                    "pas de catalogue : la page Logiciels reste vide, les boutons Catalogue et DLL "
                    "ouvrent le dossier du support"});
     return;
   }
-  CheckTarget(root, "", "", kCatalogue, out);
+  CheckTarget(root, "", "", kCatalogueFile, out);
   const std::filesystem::path file = root / PathFromUtf8(located.actual);
   std::ifstream stream(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(stream)), {});
@@ -106,42 +107,45 @@ void CheckCatalogue(const std::filesystem::path& root, Findings& out) {
   TStringList listed;
   catalogue.ReadSections(listed);
   const std::vector<std::string> all = reader.AllSectionNames();
-  Target catalogueTarget, cardTarget;
+  Target targets[std::size(kTargetButtons)];
   for (std::size_t i = 0; i < all.size(); ++i) {
     const std::string& section = all[i];
     if (i >= static_cast<std::size_t>(listed.Count())) {
-      out.push_back({Level::Error, "section-beyond-list", section, "", kCatalogue,
+      out.push_back({Level::Error, "section-beyond-list", section, "", kCatalogueFile,
                      "au-delà des 16384 octets de la liste des sections : jamais lue"});
       continue;
     }
     bool repeated = false;
     for (std::size_t j = 0; j < i && !repeated; ++j) repeated = AnsiSameText(all[j], section);
     if (repeated) {
-      out.push_back({Level::Error, "section-duplicate", section, "", kCatalogue,
+      out.push_back({Level::Error, "section-duplicate", section, "", kCatalogueFile,
                      "une section précédente porte ce nom : ses clés ne sont jamais lues, le "
                      "lanceur reprend celles de la première"});
       continue;
     }
-    for (const char* key : kKeys)
-      if (reader.ValueBytes(section, key).value_or(0) > ProfileReader::kMaxValueBytes)
+    for (const CatalogueKey& key : kCatalogueKeys)
+      if (reader.ValueBytes(section, key.name).value_or(0) > ProfileReader::kMaxValueBytes)
         out.push_back(
-            {Level::Warning, "value-cut", section, key, kCatalogue,
+            {Level::Warning, "value-cut", section, key.name, kCatalogueFile,
              "valeur de plus de 2047 octets : le lanceur n'en lit que les 2047 premiers"});
-    const Tlogiciel entry = LireLogiciel(catalogue, section);
-    const std::string upper = AnsiUpperCase(section);
-    if (EstUnProduit(entry)) {
-      CheckIcon(root, section, entry.Icone, out);
-      CheckTarget(root, section, "Setup", entry.Setup, out);
-    } else if (upper == "CATALOGUE") {
-      catalogueTarget = {section, entry.Setup};
-    } else if (upper == "ORVEX_PCI") {
-      cardTarget = {section, entry.Setup};
-    } else {
-      CheckRowKeys(section, entry, out);
+    const CatalogueSection read = ReadCatalogueSection(catalogue, section);
+    switch (read.role) {
+      case SectionRole::Product:
+        CheckIcon(root, section, read.entry.Icone, out);
+        CheckTarget(root, section, KeyName(&Tlogiciel::Setup), read.entry.Setup, out);
+        break;
+      case SectionRole::CatalogueTarget:
+      case SectionRole::CardTarget:
+        for (std::size_t t = 0; t < std::size(kTargetButtons); ++t)
+          if (kTargetButtons[t].role == read.role) targets[t] = {section, TargetFile(read)};
+        break;
+      case SectionRole::Incomplete:
+        CheckRowKeys(read, out);
+        break;
+      case SectionRole::Other:
+        break;
     }
   }
-  CheckNamedTarget(root, catalogueTarget, "no-catalogue-target", "CATALOGUE", "le bouton Catalogue",
-                   out);
-  CheckNamedTarget(root, cardTarget, "no-card-target", "ORVEX_PCI",
-                   "le bouton DLL de la page de la carte", out);
+  for (std::size_t t = 0; t < std::size(kTargetButtons); ++t)
+    CheckNamedTarget(root, kTargetButtons[t], targets[t], out);
 }

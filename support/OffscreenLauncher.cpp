@@ -11,8 +11,6 @@ OffscreenLauncher::OffscreenLauncher(const std::string& mediumFolder, ScreenSize
   // An offscreen box would wait for ever for a click: its message is kept instead.
   app_->OnException = [this](const Exception& e) { errorBoxes_.push_back(e.Message()); };
   app_->SetExeName(Utf8FromPath(PathFromUtf8(mediumFolder) / "Install"));
-  SetupCatalogue.clear();
-  SetupOrvexPCI.clear();
   app_->CreateForm(form_);
   form_->Show();
 }

@@ -1,6 +1,7 @@
 // Files the catalogue names: targets opened through the shell and the products' icons.
 #include <algorithm>
 
+#include "launcher/CatalogueModel.h"
 #include "support/MediumChecks.h"
 #include "support/MediumPaths.h"
 #include "vcl/Exception.h"
@@ -50,21 +51,22 @@ void CheckTarget(const std::filesystem::path& root, const std::string& section,
 
 void CheckIcon(const std::filesystem::path& root, const std::string& section,
                const std::string& icon, Findings& out) {
-  const std::string relative = "Logiciels\\Images\\" + icon;
+  const std::string relative = IconFile(icon);
+  const std::string key = KeyName(&Tlogiciel::Icone);
   if (icon.empty()) {
-    out.push_back({Level::Error, "icon-missing", section, "Icone", "",
+    out.push_back({Level::Error, "icon-missing", section, key, "",
                    "pas d'icône : sa case reste vide et le lanceur affiche « Extension de "
                    "fichier graphique inconnue (.) »"});
     return;
   }
   const std::string actual =
-      Find(root, section, "Icone", relative, "icon-missing",
+      Find(root, section, key, relative, "icon-missing",
            "icône introuvable : sa case reste vide et le lanceur affiche une boîte d'erreur", out);
   if (actual.empty()) return;
   try {
     LoadPictureFile(Utf8FromPath(root / PathFromUtf8(actual)));
   } catch (const Exception& e) {
-    out.push_back({Level::Error, "icon-unreadable", section, "Icone", relative,
+    out.push_back({Level::Error, "icon-unreadable", section, key, relative,
                    "icône illisible (« " + e.Message() +
                        " ») : sa case reste vide et le lanceur affiche ce message"});
   }

@@ -150,6 +150,51 @@ TEST_F(StartupTest, RowControlsAreNamedByTheirSectionOwnedByTheApplicationAndNes
   EXPECT_EQ(Find("Image12")->Width(), 45);  // auto-sized to the 45 x 45 icon
 }
 
+// The form's row records are what support reads the rows by: each is the row built from its
+// section, with that row's own controls, and a skipped section leaves no record.
+TEST_F(StartupTest, EachRowRecordHoldsItsSectionAndTheControlsOfItsRow) {
+  AddIcon("oscilia.bmp");
+  WriteCatalogue(Product("A", "Alpha", "oscilia.bmp") + "[CATALOGUE]\r\nSetup=c.pdf\r\n" +
+                 "[Incomplet]\r\nNom=Incomplet\r\n" +
+                 Product("Générateur", "Gamma", "absent.bmp", "Logiciels\\G\\Setup.exe"));
+  TDialogResponder responder;
+  responder.Answer("OK");
+  Start();
+  const std::vector<SoftwareRow>& rows = form_->Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  const std::pair<int, const char*> expected[] = {{0, "A"}, {3, "Générateur"}};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const SoftwareRow& row = rows[i];
+    const std::string n = std::to_string(expected[i].first);
+    EXPECT_EQ(row.number, expected[i].first);
+    EXPECT_EQ(row.section, expected[i].second);
+    EXPECT_EQ(row.row, Find("Panel" + n));
+    EXPECT_EQ(row.iconCell, Find("Panel" + n + "1"));
+    EXPECT_EQ(row.icon, Find("Image" + n));
+    EXPECT_EQ(row.nameCell, Find("Panel" + n + "2"));
+    EXPECT_EQ(row.versionCell, Find("Panel" + n + "3"));
+    EXPECT_EQ(row.dateCell, Find("Panel" + n + "4"));
+    ASSERT_NE(row.nameCell, nullptr);
+    EXPECT_EQ(row.nameCell->Caption(), row.entry.Nom);
+    EXPECT_EQ(row.nameCell->Hint(), row.entry.Setup);
+  }
+  EXPECT_NE(rows[0].icon, nullptr);
+  EXPECT_EQ(rows[1].icon, nullptr);  // absent.bmp: the cell stays empty
+  EXPECT_EQ(rows[1].entry.Nom, "Gamma");
+  EXPECT_EQ(rows[1].entry.Setup, "Logiciels\\G\\Setup.exe");
+}
+
+// Loading sets both targets afresh, so that a window started again in the same process (as
+// support starts one per screen size) keeps nothing of an earlier medium.
+TEST_F(StartupTest, TargetsOfAnEarlierWindowDoNotCarryOver) {
+  SetupCatalogue = "Ancien\\catalogue.pdf";
+  SetupOrvexPCI = "Ancien\\InstallDLL.exe";
+  WriteCatalogue("[ORVEX_PCI]\r\nSetup=dll.exe\r\n");
+  Start();
+  EXPECT_EQ(SetupCatalogue, "");
+  EXPECT_EQ(SetupOrvexPCI, "dll.exe");
+}
+
 struct StepCase {
   int clientHeight;
   std::vector<int> tags;
