@@ -5,6 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh root
+mkdir -p build
+# The stock desktops the portable launcher's end-to-end test starts it in: mostly downloads, made
+# while everything else installs and builds.
+(source scripts/roots.sh && make_desktop_root bullseye && make_desktop_root trixie) \
+  >build/desktop-roots.log 2>&1 &
+desktop_roots=$!
 # The portable medium, which the suites check and run where customers are.
 scripts/portable.sh --while scripts/deps.sh all
 jobs=$(nproc)
@@ -16,6 +22,11 @@ echo "== Linux (asan-ubsan)"
 SECONDS=0
 cmake --preset asan-ubsan "${werror[@]}" >/dev/null
 cmake --build --preset asan-ubsan -j"$jobs"
+if ! wait "$desktop_roots"; then
+  tail -20 build/desktop-roots.log >&2
+  echo "FAIL: the stock desktop roots could not be made (build/desktop-roots.log)" >&2
+  exit 1
+fi
 ctest --preset asan-ubsan -j"$jobs"
 echo "== Linux: ${SECONDS} s"
 
