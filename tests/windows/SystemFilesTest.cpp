@@ -24,13 +24,13 @@ TEST(SystemFiles, RemovesAFileOnceThenFindsItAbsent) {
   EXPECT_EQ(backend::RemoveFile(folder / "absent\\windrvr.vxd").outcome, RemoveOutcome::Absent);
 }
 
-struct FailureCase {
+struct RemovalFailure {
   const char* name;
   void (*prepare)(const std::string& path);
   const char* reason;
 };
 
-class SystemFileFailure : public testing::TestWithParam<FailureCase> {};
+class SystemFileFailure : public testing::TestWithParam<RemovalFailure> {};
 
 TEST_P(SystemFileFailure, TheFileStaysAndTheReasonIsGiven) {
   wintest::Folder folder;
@@ -44,21 +44,21 @@ TEST_P(SystemFileFailure, TheFileStaysAndTheReasonIsGiven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SystemFileFailure,
-                         testing::Values(FailureCase{"Folder",
-                                                     [](const std::string& path) {
-                                                       CreateDirectoryW(Wide(path).c_str(),
-                                                                        nullptr);
-                                                     },
-                                                     "c'est un dossier"},
-                                         FailureCase{"ReadOnly",
-                                                     [](const std::string& path) {
-                                                       const HANDLE file = CreateFileW(
-                                                           Wide(path).c_str(), GENERIC_WRITE, 0,
-                                                           nullptr, CREATE_NEW,
-                                                           FILE_ATTRIBUTE_READONLY, nullptr);
-                                                       CloseHandle(file);
-                                                     },
-                                                     "accès refusé"}),
+                         testing::Values(RemovalFailure{"Folder",
+                                                        [](const std::string& path) {
+                                                          CreateDirectoryW(Wide(path).c_str(),
+                                                                           nullptr);
+                                                        },
+                                                        "c'est un dossier"},
+                                         RemovalFailure{"ReadOnly",
+                                                        [](const std::string& path) {
+                                                          const HANDLE file = CreateFileW(
+                                                              Wide(path).c_str(), GENERIC_WRITE, 0,
+                                                              nullptr, CREATE_NEW,
+                                                              FILE_ATTRIBUTE_READONLY, nullptr);
+                                                          CloseHandle(file);
+                                                        },
+                                                        "accès refusé"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SystemFiles, NamesOutsideAsciiAndTheirCase) {
