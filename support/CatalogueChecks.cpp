@@ -38,8 +38,8 @@ void CheckEncoding(const std::string& bytes, Findings& out) {
   const std::string bom = "\xEF\xBB\xBF";
   const bool hasBom = bytes.compare(0, bom.size(), bom) == 0;
   if (hasBom) {
-    const auto seen = ProfileReader(bytes).AllSectionNames();
-    const auto written = ProfileReader(bytes.substr(bom.size())).AllSectionNames();
+    const auto seen = formats::ProfileReader(bytes).AllSectionNames();
+    const auto written = formats::ProfileReader(bytes.substr(bom.size())).AllSectionNames();
     const std::string lost = written.size() > seen.size() ? written.front() : "";
     out.push_back({Level::Error, "catalogue-utf8-bom", lost, "", kCatalogue,
                    "le fichier commence par la marque UTF-8 (EF BB BF) : Windows la prend pour "
@@ -101,7 +101,7 @@ void CheckCatalogue(const std::filesystem::path& root, Findings& out) {
   const std::string bytes((std::istreambuf_iterator<char>(stream)), {});
   CheckEncoding(bytes, out);
 
-  const ProfileReader reader(bytes);
+  const formats::ProfileReader reader(bytes);
   TIniFile catalogue(Utf8FromPath(file));
   TStringList listed;
   catalogue.ReadSections(listed);
@@ -123,7 +123,7 @@ void CheckCatalogue(const std::filesystem::path& root, Findings& out) {
       continue;
     }
     for (const char* key : kKeys)
-      if (reader.ValueBytes(section, key).value_or(0) > ProfileReader::kMaxValueBytes)
+      if (reader.ValueBytes(section, key).value_or(0) > formats::ProfileReader::kMaxValueBytes)
         out.push_back(
             {Level::Warning, "value-cut", section, key, kCatalogue,
              "valeur de plus de 2047 octets : le lanceur n'en lit que les 2047 premiers"});
