@@ -16,7 +16,7 @@ void Check(bool rule) {
 }
 
 void CheckValue(const std::optional<std::string>& value) {
-  if (value) Check(Utf8ToAnsi(*value).size() <= ProfileReader::kMaxValueBytes);
+  if (value) Check(Utf8ToAnsi(*value).size() <= formats::ProfileReader::kMaxValueBytes);
 }
 
 }  // namespace
@@ -26,14 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(Utf8ToAnsi(AnsiToUtf8(bytes)) == bytes);
   AnsiUpperCase(bytes);
 
-  const ProfileReader reader(bytes);
+  const formats::ProfileReader reader(bytes);
   const auto names = reader.SectionNames();
   std::size_t listed = 1;
   for (const std::string& name : names) {
     Check(!name.empty() && name.find_first_of(std::string("\0\r\n", 3)) == std::string::npos);
     listed += Utf8ToAnsi(name).size() + 1;
   }
-  Check(listed <= ProfileReader::kSectionListBytes);
+  Check(listed <= formats::ProfileReader::kSectionListBytes);
 
   std::size_t lookups = 0;
   for (const std::string& name : names) {

@@ -40,6 +40,7 @@ in_root "$root" bash -c '
   cd /src
   PKG_CONFIG_PATH=/opt/sdl2/lib/pkgconfig cmake -S . -B build/portable \
     -DCMAKE_BUILD_TYPE=Release -DVCL_BUILD_TESTS=OFF \
+    -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
     "-DCMAKE_EXE_LINKER_FLAGS=-static-libstdc++ -static-libgcc -Wl,--as-needed -s" >/dev/null
   cmake --build build/portable -j"$(nproc)" --target medium
 '

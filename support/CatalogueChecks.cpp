@@ -35,8 +35,8 @@ void CheckEncoding(const std::string& bytes, Findings& out) {
   const std::string bom = "\xEF\xBB\xBF";
   const bool hasBom = bytes.compare(0, bom.size(), bom) == 0;
   if (hasBom) {
-    const auto seen = ProfileReader(bytes).AllSectionNames();
-    const auto written = ProfileReader(bytes.substr(bom.size())).AllSectionNames();
+    const auto seen = formats::ProfileReader(bytes).AllSectionNames();
+    const auto written = formats::ProfileReader(bytes.substr(bom.size())).AllSectionNames();
     const std::string lost = written.size() > seen.size() ? written.front() : "";
     out.push_back({Level::Error, "catalogue-utf8-bom", lost, "", kCatalogueFile,
                    "le fichier commence par la marque UTF-8 (EF BB BF) : Windows la prend pour "
@@ -102,7 +102,7 @@ void CheckCatalogue(const std::filesystem::path& root, Findings& out) {
   const std::string bytes((std::istreambuf_iterator<char>(stream)), {});
   CheckEncoding(bytes, out);
 
-  const ProfileReader reader(bytes);
+  const formats::ProfileReader reader(bytes);
   TIniFile catalogue(Utf8FromPath(file));
   TStringList listed;
   catalogue.ReadSections(listed);
@@ -124,7 +124,7 @@ void CheckCatalogue(const std::filesystem::path& root, Findings& out) {
       continue;
     }
     for (const CatalogueKey& key : kCatalogueKeys)
-      if (reader.ValueBytes(section, key.name).value_or(0) > ProfileReader::kMaxValueBytes)
+      if (reader.ValueBytes(section, key.name).value_or(0) > formats::ProfileReader::kMaxValueBytes)
         out.push_back(
             {Level::Warning, "value-cut", section, key.name, kCatalogueFile,
              "valeur de plus de 2047 octets : le lanceur n'en lit que les 2047 premiers"});

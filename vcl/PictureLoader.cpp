@@ -47,7 +47,7 @@ std::string WithoutDot(const std::string& ext) {
 backend::Pixels Decode(std::string_view bytes, PictureKind kind) {
   std::optional<std::string> icon;
   if (kind == PictureKind::Icon) {
-    icon = SelectIconImage(bytes);
+    icon = formats::SelectIconImage(bytes);
     if (!icon) throw EInvalidGraphic(InvalidMessage(kind));
     bytes = *icon;
   }

@@ -108,7 +108,7 @@ TEST(IniFile, ReadsOnlyTheFirstPartOfAHugeFile) {
   TempFolder folder;
   std::string bytes = Utf8ToAnsi("[Début]\nk=v\n");
   const std::string filler = "x=" + std::string(1000, 'y') + "\n";
-  while (bytes.size() <= ProfileReader::kMaxFileBytes) bytes += filler;
+  while (bytes.size() <= formats::ProfileReader::kMaxFileBytes) bytes += filler;
   const std::string path = folder.Write("huge.ini", bytes + "[Fin]\nk=w\n");
   EXPECT_EQ(Sections(path), std::vector<std::string>{"Début"});
   EXPECT_EQ(TIniFile(path).ReadString("Fin", "k", "absent"), "absent");

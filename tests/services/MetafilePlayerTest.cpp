@@ -56,10 +56,15 @@ class RecordingCanvas : public formats::MetafileCanvas {
   }
 };
 
+// Whether the file passes its check and plays whole.
 bool Play(const std::string& file, RecordingCanvas& canvas, bool enhanced) {
   const auto* data = reinterpret_cast<const unsigned char*>(file.data());
-  return enhanced ? formats::PlayEmf(data, file.size(), canvas)
-                  : formats::PlayWmf(data, file.size(), canvas);
+  if (enhanced) {
+    const auto emf = formats::EmfFile::Check(data, file.size());
+    return emf && formats::PlayEmf(*emf, canvas);
+  }
+  const auto wmf = formats::WmfFile::Check(data, file.size());
+  return wmf && formats::PlayWmf(*wmf, canvas);
 }
 
 // WMF records.

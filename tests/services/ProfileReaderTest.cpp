@@ -26,7 +26,7 @@ class ProfileLookup : public testing::TestWithParam<LookupCase> {};
 
 TEST_P(ProfileLookup, FindsWhatWindowsFinds) {
   const LookupCase& c = GetParam();
-  EXPECT_EQ(ProfileReader(c.file).Value(c.section, c.key), c.value);
+  EXPECT_EQ(formats::ProfileReader(c.file).Value(c.section, c.key), c.value);
 }
 
 const std::string kLong(3000, 'x');
@@ -147,7 +147,7 @@ void PrintTo(const SectionsCase& c, std::ostream* os) {
 class ProfileSections : public testing::TestWithParam<SectionsCase> {};
 
 TEST_P(ProfileSections, ListsWhatWindowsLists) {
-  EXPECT_EQ(ProfileReader(GetParam().file).SectionNames(), GetParam().names);
+  EXPECT_EQ(formats::ProfileReader(GetParam().file).SectionNames(), GetParam().names);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,10 +183,10 @@ TEST(ProfileSectionList, NamesFitWhileTheirBytesWithZerosStayWithin16383) {
     file += "[" + names.back() + "]\r\n";
   }
   const std::string last(82, 'L');  // 83 with its zero: 16383
-  EXPECT_EQ(ProfileReader(file + "[" + last + "]\n").SectionNames().size(), 164u);
+  EXPECT_EQ(formats::ProfileReader(file + "[" + last + "]\n").SectionNames().size(), 164u);
 
   // One byte more and the last name does not fit whole: it is not listed, nor any after it.
-  const auto cut = ProfileReader(file + "[" + last + "L]\n[Z]\n").SectionNames();
+  const auto cut = formats::ProfileReader(file + "[" + last + "L]\n[Z]\n").SectionNames();
   EXPECT_EQ(cut, names);
 }
 
@@ -196,7 +196,7 @@ TEST(ProfileSectionList, CountsBytesOfTheCodePage) {
   for (int i = 0; i < 200; ++i)
     file += "[" + std::string(80, '\xE9') + std::to_string(100 + i) + "]\n";
   // 84 bytes each with the zero: 195 × 84 = 16380 fit, 196 would need 16464.
-  EXPECT_EQ(ProfileReader(file).SectionNames().size(), 195u);
+  EXPECT_EQ(formats::ProfileReader(file).SectionNames().size(), 195u);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ std::ostream& operator<<(std::ostream& os, const Answers& a) {
 
 // The section names as the system's function lists them in one 16384-byte list, as they are.
 std::vector<std::string> SystemSections(const std::string& path) {
-  std::vector<wchar_t> list(ProfileReader::kSectionListBytes, L'\0');
+  std::vector<wchar_t> list(formats::ProfileReader::kSectionListBytes, L'\0');
   const DWORD length = GetPrivateProfileSectionNamesW(list.data(), static_cast<DWORD>(list.size()),
                                                       Wide(path).c_str());
   std::vector<std::string> names;
@@ -76,7 +76,7 @@ std::vector<std::string> SystemSections(const std::string& path) {
 
 std::optional<std::string> SystemValue(const std::string& path, const Lookup& lookup) {
   const wchar_t absent[] = L"\xFFFF";
-  std::vector<wchar_t> value(ProfileReader::kMaxValueBytes + 1, L'\0');
+  std::vector<wchar_t> value(formats::ProfileReader::kMaxValueBytes + 1, L'\0');
   const DWORD length =
       GetPrivateProfileStringW(Wide(lookup.section).c_str(), Wide(lookup.key).c_str(), absent,
                                value.data(), static_cast<DWORD>(value.size()), Wide(path).c_str());
@@ -91,7 +91,7 @@ TEST_P(ProfileDifferential, OurReaderAnswersAsTheSystem) {
   const DiffCase& c = GetParam();
   wintest::Folder folder;
   const std::string path = folder.Write("profile.ini", c.file);
-  const ProfileReader reader(c.file);
+  const formats::ProfileReader reader(c.file);
   Answers ours{reader.SectionNames(), {}}, system{SystemSections(path), {}};
   for (const Lookup& lookup : c.lookups) {
     ours.values.push_back(reader.Value(lookup.section, lookup.key));
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
 // name. Our reader and the library's profile (wide functions passed through the code page) must
 // both answer as the ANSI functions.
 std::vector<std::string> AnsiSections(const std::string& path) {
-  std::vector<char> list(ProfileReader::kSectionListBytes, '\0');
+  std::vector<char> list(formats::ProfileReader::kSectionListBytes, '\0');
   const DWORD length = GetPrivateProfileSectionNamesA(list.data(), static_cast<DWORD>(list.size()),
                                                       Utf8ToAnsi(path).c_str());
   std::vector<std::string> names;
@@ -221,7 +221,7 @@ std::vector<std::string> AnsiSections(const std::string& path) {
 
 std::optional<std::string> AnsiValue(const std::string& path, const Lookup& lookup) {
   const char absent[] = "\x01\x02";  // no file here holds it
-  std::vector<char> value(ProfileReader::kMaxValueBytes + 1, '\0');
+  std::vector<char> value(formats::ProfileReader::kMaxValueBytes + 1, '\0');
   const DWORD length = GetPrivateProfileStringA(
       Utf8ToAnsi(lookup.section).c_str(), Utf8ToAnsi(lookup.key).c_str(), absent, value.data(),
       static_cast<DWORD>(value.size()), Utf8ToAnsi(path).c_str());
@@ -248,7 +248,7 @@ TEST_P(ProfileThroughAnsi, OurReaderAndTheLibraryAnswerAsTheAnsiFunctions) {
   const std::string file = Utf16File(c.text);
   wintest::Folder folder;
   const std::string path = folder.Write("profile.ini", file);
-  const ProfileReader reader(file);
+  const formats::ProfileReader reader(file);
   Answers ours{reader.SectionNames(), {}}, library{backend::ProfileSectionNames(path), {}},
       system{AnsiSections(path), {}};
   for (const Lookup& lookup : c.lookups) {
@@ -297,7 +297,7 @@ class ProfileSectionLimit : public testing::TestWithParam<LimitCase> {};
 TEST_P(ProfileSectionLimit, TheLibraryListsWhatOurReaderLists) {
   wintest::Folder folder;
   const std::string path = folder.Write("profile.ini", GetParam().file);
-  const std::vector<std::string> expected = ProfileReader(GetParam().file).SectionNames();
+  const std::vector<std::string> expected = formats::ProfileReader(GetParam().file).SectionNames();
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(backend::ProfileSectionNames(path), expected);
 }

@@ -5,14 +5,14 @@
 #include <optional>
 
 #include "vcl/base/Pixels.h"
-#include "vcl/formats/MetafileBytes.h"
+#include "vcl/formats/ByteReader.h"
 
 namespace formats {
 
-// The picture of the header and the bits. Throws BadMetafile when they do not fit each other or
+// The picture of the header and the bits. Throws Malformed when they do not fit each other or
 // their record; nullopt for a valid kind that is not played (run-length rows, colours that index
 // a palette).
-std::optional<backend::Pixels> DecodeDib(const MetafileBytes& info, const MetafileBytes& bits,
+std::optional<backend::Pixels> DecodeDib(const ByteReader& info, const ByteReader& bits,
                                          bool paletteIndices);
 
 // The part of pixels from (x, y) (top-left origin) of size w × h, kept inside the picture; the
@@ -21,9 +21,9 @@ backend::Pixels CropPixels(const backend::Pixels& pixels, long long x, long long
                            long long h);
 
 // The number of rows the header announces.
-std::uint32_t DibRows(const MetafileBytes& info);
+std::uint32_t DibRows(const ByteReader& info);
 
 // The bytes of a packed bitmap's header and colour table, where its bits start.
-std::size_t DibHeaderBytes(const MetafileBytes& packed);
+std::size_t DibHeaderBytes(const ByteReader& packed);
 
 }  // namespace formats

@@ -3,75 +3,11 @@
 #include "vcl/base/Ansi.h"
 #include "vcl/base/Utf16.h"
 #include "vcl/formats/DibPixels.h"
-#include "vcl/formats/MetafileBytes.h"
+#include "vcl/formats/EmfRecords.h"
 #include "vcl/formats/MetafilePlayback.h"
-#include "vcl/formats/PictureHeaders.h"
 
 namespace formats {
 namespace {
-
-constexpr std::size_t kRecordHeaderBytes = 8;
-constexpr std::uint32_t kStockObject = 0x80000000u;
-constexpr std::uint32_t kSourceCopy = 0x00CC0020, kPatternCopy = 0x00F00021,
-                        kWhiteness = 0x00FF0062, kBlackness = 0x00000042;
-constexpr std::uint32_t kGeometricPen = 0x00010000;
-constexpr unsigned kTextOpaque = 2;
-
-enum Record : std::uint32_t {
-  kPolyBezier = 2,
-  kPolygon = 3,
-  kPolyline = 4,
-  kPolyBezierTo = 5,
-  kPolylineTo = 6,
-  kPolyPolyline = 7,
-  kPolyPolygon = 8,
-  kSetWindowExt = 9,
-  kSetWindowOrg = 10,
-  kSetViewportExt = 11,
-  kSetViewportOrg = 12,
-  kEof = 14,
-  kSetMapMode = 17,
-  kSetBkMode = 18,
-  kSetPolyFillMode = 19,
-  kSetTextAlign = 22,
-  kSetTextColor = 24,
-  kSetBkColor = 25,
-  kMoveTo = 27,
-  kSaveDc = 33,
-  kRestoreDc = 34,
-  kSelectObject = 37,
-  kCreatePen = 38,
-  kCreateBrush = 39,
-  kDeleteObject = 40,
-  kEllipse = 42,
-  kRectangle = 43,
-  kRoundRect = 44,
-  kArc = 45,
-  kChord = 46,
-  kPie = 47,
-  kLineTo = 54,
-  kBeginPath = 59,
-  kEndPath = 60,
-  kCloseFigure = 61,
-  kFillPath = 62,
-  kStrokeAndFillPath = 63,
-  kStrokePath = 64,
-  kBitBlt = 76,
-  kStretchBlt = 77,
-  kSetDiBitsToDevice = 80,
-  kStretchDiBits = 81,
-  kCreateFont = 82,
-  kExtTextOutA = 83,
-  kExtTextOutW = 84,
-  kPolyBezier16 = 85,
-  kPolygon16 = 86,
-  kPolyline16 = 87,
-  kPolyBezierTo16 = 88,
-  kPolylineTo16 = 89,
-  kPolyPolyline16 = 90,
-  kPolyPolygon16 = 91,
-  kCreatePenEx = 95,
-};
 
 std::optional<GdiObject> StockObject(std::uint32_t index) {
   switch (index) {
@@ -105,19 +41,18 @@ std::optional<GdiObject> StockObject(std::uint32_t index) {
   return std::nullopt;
 }
 
-// A record's fields, by byte offset from the record's start (its type and size included, as
-// the offsets inside records count).
-class EmfRecord {
+// A record's fields, by their offsets from the record's start.
+class EmfFields {
  public:
-  explicit EmfRecord(MetafileBytes bytes) : b_(bytes) {}
-  const MetafileBytes& Bytes() const { return b_; }
+  explicit EmfFields(const ByteReader& bytes) : b_(bytes) {}
+  const ByteReader& Bytes() const { return b_; }
   double S32(std::size_t at) const { return b_.S32(at); }
   std::uint32_t U32(std::size_t at) const { return b_.U32(at); }
   PointF Point(std::size_t at) const { return {S32(at), S32(at + 4)}; }
   // count points from at, 32-bit or 16-bit ones.
   std::vector<PointF> Points(std::size_t at, std::size_t count, bool small) const {
     const std::size_t bytes = small ? 4 : 8;
-    b_.Part(at, count * bytes);  // all there before any is read
+    b_.Items(at, count, bytes);  // all there before any is read
     std::vector<PointF> points(count);
     for (std::size_t i = 0; i < count; ++i) {
       const std::size_t p = at + i * bytes;
@@ -125,9 +60,22 @@ class EmfRecord {
     }
     return points;
   }
+  // The info and the bits of the bitmap whose place in the record is at placeAt.
+  ByteReader DibInfo(std::size_t placeAt) const {
+    return b_.Part(U32(placeAt + emr::BitmapPlace::kInfoOffset),
+                   U32(placeAt + emr::BitmapPlace::kInfoBytes));
+  }
+  ByteReader DibBits(std::size_t placeAt) const {
+    return b_.Part(U32(placeAt + emr::BitmapPlace::kBitsOffset),
+                   U32(placeAt + emr::BitmapPlace::kBitsBytes));
+  }
+  // That bitmap's picture, its colours as the usage at usageAt says.
+  std::optional<backend::Pixels> Dib(std::size_t placeAt, std::size_t usageAt) const {
+    return DecodeDib(DibInfo(placeAt), DibBits(placeAt), U32(usageAt) == kPaletteIndices);
+  }
 
  private:
-  MetafileBytes b_;
+  ByteReader b_;
 };
 
 class EmfPlayer {
@@ -136,29 +84,29 @@ class EmfPlayer {
       : playback_(canvas, size, pixelsPerMm), objects_(objects) {}
 
   MetafilePlayback& Playback() { return playback_; }
-  // false at the end record.
-  bool Play(std::uint32_t type, const EmfRecord& r);
+  void Play(std::uint32_t type, const EmfFields& r);
 
  private:
   void Select(std::uint32_t index);
   void Create(std::uint32_t index, GdiObject object);
-  void Poly(std::uint32_t type, const EmfRecord& r, bool small);
-  void PolyPoly(std::uint32_t type, const EmfRecord& r, bool small);
-  void Text(const EmfRecord& r, bool wide);
-  void Blt(const EmfRecord& r, bool stretch);
-  // The bitmap whose offsets and sizes are at infoAt, its source part counted from its bottom.
-  void DibBits(const EmfRecord& r, std::size_t infoAt, std::size_t usageAt, PointF src,
-               PointF srcSize, PointF dest, PointF destSize);
-  std::optional<backend::Pixels> Dib(const EmfRecord& r, std::size_t infoAt,
-                                     std::size_t usageAt) const;
+  void Poly(std::uint32_t type, const EmfFields& r, bool small);
+  void PolyPoly(std::uint32_t type, const EmfFields& r, bool small);
+  void Text(const EmfFields& r, bool wide);
+  void Blt(const EmfFields& r, bool stretch);
+  void StretchDiBits(const EmfFields& r);
+  void SetDiBitsToDevice(const EmfFields& r);
+  // The source part of pixels, counted from the bitmap's bottom, drawn on the destination.
+  void DrawFromBottom(const backend::Pixels& pixels, PointF src, PointF srcSize, PointF dest,
+                      PointF destSize);
 
   MetafilePlayback playback_;
   ObjectTable objects_;
 };
 
 void EmfPlayer::Select(std::uint32_t index) {
-  if (index & kStockObject) {
-    if (const auto stock = StockObject(index & ~kStockObject)) playback_.Select(*stock);
+  if (index & emr::ObjectIndex::kStockObject) {
+    if (const auto stock = StockObject(index & ~emr::ObjectIndex::kStockObject))
+      playback_.Select(*stock);
   } else if (const GdiObject* object = objects_.Find(index)) {
     playback_.Select(*object);
   }
@@ -168,281 +116,292 @@ void EmfPlayer::Create(std::uint32_t index, GdiObject object) {
   if (index != 0) objects_.Put(index, std::move(object));  // slot 0 is the metafile's own
 }
 
-void EmfPlayer::Poly(std::uint32_t type, const EmfRecord& r, bool small) {
-  const std::vector<PointF> points = r.Points(28, r.U32(24), small);
+void EmfPlayer::Poly(std::uint32_t type, const EmfFields& r, bool small) {
+  const std::vector<PointF> points = r.Points(emr::Poly::kPoints, r.U32(emr::Poly::kCount), small);
   switch (type) {
-    case kPolygon:
+    case emr::kPolygon:
       playback_.PolyPolygon({points});
       break;
-    case kPolyline:
+    case emr::kPolyline:
       playback_.Polyline(points);
       break;
-    case kPolylineTo:
+    case emr::kPolylineTo:
       playback_.PolylineTo(points);
       break;
-    case kPolyBezier:
-    case kPolyBezierTo:
-      playback_.PolyBezier(points, type == kPolyBezierTo);
+    case emr::kPolyBezier:
+    case emr::kPolyBezierTo:
+      playback_.PolyBezier(points, type == emr::kPolyBezierTo);
       break;
   }
 }
 
-void EmfPlayer::PolyPoly(std::uint32_t type, const EmfRecord& r, bool small) {
-  const std::size_t count = r.U32(24);
-  r.Bytes().Part(32, count * 4);
-  std::size_t at = 32 + count * 4;
+void EmfPlayer::PolyPoly(std::uint32_t type, const EmfFields& r, bool small) {
+  using emr::PolyPoly;
+  const std::size_t count = r.U32(PolyPoly::kShapes);
+  r.Bytes().Items(PolyPoly::kCounts, count, 4);
+  std::size_t at = PolyPoly::kCounts + count * 4;
   std::vector<std::vector<PointF>> shapes;
   for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t points = r.U32(32 + i * 4);
+    const std::size_t points = r.U32(PolyPoly::kCounts + i * 4);
     shapes.push_back(r.Points(at, points, small));
     at += points * (small ? 4 : 8);
   }
-  if (type == kPolyPolygon) {
+  if (type == emr::kPolyPolygon) {
     playback_.PolyPolygon(shapes);
   } else {
     for (const auto& line : shapes) playback_.Polyline(line);
   }
 }
 
-void EmfPlayer::Text(const EmfRecord& r, bool wide) {
-  // The text's fields follow the bounds, the graphics mode and the two scales.
-  constexpr std::size_t kText = 36;
-  const PointF at = r.Point(kText);
-  const std::size_t count = r.U32(kText + 8), offset = r.U32(kText + 12);
-  const unsigned options = r.U32(kText + 16);
+void EmfPlayer::Text(const EmfFields& r, bool wide) {
+  using emr::ExtTextOut;
+  const PointF at = r.Point(ExtTextOut::kReference);
+  const std::size_t count = r.U32(ExtTextOut::kChars);
+  const std::size_t offset = r.U32(ExtTextOut::kStringOffset);
+  const unsigned options = r.U32(ExtTextOut::kOptions);
   if (options & kTextOpaque)
-    playback_.FillRectangle(r.Point(kText + 20), r.Point(kText + 28),
+    playback_.FillRectangle(r.Point(ExtTextOut::kRectTopLeft),
+                            r.Point(ExtTextOut::kRectBottomRight),
                             playback_.State().backgroundColor);
-  if (!wide) {
-    playback_.TextOut(at, AnsiToUtf8(r.Bytes().Text(offset, count)));
-    return;
-  }
-  const std::string utf8 = Utf16LeToUtf8(r.Bytes().Text(offset, count * 2));
-  playback_.TextOut(at, utf8);
+  const ByteReader chars = r.Bytes().Items(offset, count, wide ? 2 : 1);
+  const std::string_view text = chars.Text(0, chars.Size());
+  playback_.TextOut(at, wide ? Utf16LeToUtf8(text) : AnsiToUtf8(text));
 }
 
-std::optional<backend::Pixels> EmfPlayer::Dib(const EmfRecord& r, std::size_t infoAt,
-                                              std::size_t usageAt) const {
-  const std::uint32_t infoOffset = r.U32(infoAt), infoBytes = r.U32(infoAt + 4);
-  const std::uint32_t bitsOffset = r.U32(infoAt + 8), bitsBytes = r.U32(infoAt + 12);
-  return DecodeDib(r.Bytes().Part(infoOffset, infoBytes), r.Bytes().Part(bitsOffset, bitsBytes),
-                   r.U32(usageAt) == 1);
+void EmfPlayer::DrawFromBottom(const backend::Pixels& pixels, PointF src, PointF srcSize,
+                               PointF dest, PointF destSize) {
+  src.y = pixels.height - src.y - srcSize.y;
+  playback_.Bitmap(pixels, src, srcSize, dest, destSize);
 }
 
-void EmfPlayer::DibBits(const EmfRecord& r, std::size_t infoAt, std::size_t usageAt, PointF src,
-                        PointF srcSize, PointF dest, PointF destSize) {
-  if (const auto pixels = Dib(r, infoAt, usageAt)) {
-    src.y = pixels->height - src.y - srcSize.y;
-    playback_.Bitmap(*pixels, src, srcSize, dest, destSize);
-  }
-}
-
-void EmfPlayer::Blt(const EmfRecord& r, bool stretch) {
-  const PointF dest = r.Point(24), destSize = r.Point(32);
-  const std::uint32_t rop = r.U32(40);
+void EmfPlayer::Blt(const EmfFields& r, bool stretch) {
+  using emr::Blt;
+  const PointF dest = r.Point(Blt::kDest), destSize = r.Point(Blt::kDestSize);
+  const std::uint32_t rop = r.U32(Blt::kRop);
   const PointF end{dest.x + destSize.x, dest.y + destSize.y};
-  if (r.U32(88) == 0) {  // no source bitmap: the brush or a fixed colour
+  if (r.U32(Blt::kSourceInfoBytes) == 0) {  // no source bitmap: the brush or a fixed colour
     if (rop == kPatternCopy) playback_.FillRectangle(dest, end, std::nullopt);
     if (rop == kWhiteness) playback_.FillRectangle(dest, end, 0xFFFFFF);
     if (rop == kBlackness) playback_.FillRectangle(dest, end, 0);
     return;
   }
   if (rop != kSourceCopy) return;
-  if (const auto pixels = Dib(r, 84, 80))
-    playback_.Bitmap(*pixels, r.Point(44), stretch ? r.Point(100) : destSize, dest, destSize);
+  if (const auto pixels = r.Dib(Blt::kSourceBitmap, Blt::kSourceUsage))
+    playback_.Bitmap(*pixels, r.Point(Blt::kSource), stretch ? r.Point(Blt::kSourceSize) : destSize,
+                     dest, destSize);
 }
 
-bool EmfPlayer::Play(std::uint32_t type, const EmfRecord& r) {
+void EmfPlayer::StretchDiBits(const EmfFields& r) {
+  using emr::StretchDiBits;
+  if (r.U32(StretchDiBits::kRop) != kSourceCopy) return;
+  const PointF src = r.Point(StretchDiBits::kSource), srcSize = r.Point(StretchDiBits::kSourceSize);
+  const PointF dest = r.Point(StretchDiBits::kDest), destSize = r.Point(StretchDiBits::kDestSize);
+  if (const auto pixels = r.Dib(StretchDiBits::kBitmap, StretchDiBits::kUsage))
+    DrawFromBottom(*pixels, src, srcSize, dest, destSize);
+}
+
+void EmfPlayer::SetDiBitsToDevice(const EmfFields& r) {
+  using emr::SetDiBitsToDevice;
+  // Only a record that holds every row of its bitmap is played.
+  if (r.U32(SetDiBitsToDevice::kStartScan) != 0) return;
+  if (r.U32(SetDiBitsToDevice::kScans) != DibRows(r.DibInfo(SetDiBitsToDevice::kBitmap))) return;
+  const PointF src = r.Point(SetDiBitsToDevice::kSource), size = r.Point(SetDiBitsToDevice::kSize);
+  const PointF dest = r.Point(SetDiBitsToDevice::kDest);
+  if (const auto pixels = r.Dib(SetDiBitsToDevice::kBitmap, SetDiBitsToDevice::kUsage))
+    DrawFromBottom(*pixels, src, size, dest, size);
+}
+
+void EmfPlayer::Play(std::uint32_t type, const EmfFields& r) {
   DeviceState& s = playback_.State();
   switch (type) {
-    case kEof:
-      return false;
-    case kSaveDc:
+    case emr::kSaveDc:
       playback_.Save();
       break;
-    case kRestoreDc:
-      playback_.Restore(static_cast<int>(r.S32(8)));
+    case emr::kRestoreDc:
+      playback_.Restore(static_cast<int>(r.S32(emr::RestoreDc::kSavedState)));
       break;
-    case kSetBkMode:
-      s.opaqueBackground = r.U32(8) == 2;
+    case emr::kSetBkMode:
+      s.opaqueBackground = r.U32(emr::SetMode::kMode) == kOpaqueBackground;
       break;
-    case kSetMapMode:
-      s.mapMode = static_cast<int>(r.U32(8));
+    case emr::kSetMapMode:
+      s.mapMode = static_cast<int>(r.U32(emr::SetMode::kMode));
       break;
-    case kSetPolyFillMode:
-      s.fillRule = r.U32(8) == 2 ? FillRule::Winding : FillRule::Alternate;
+    case emr::kSetPolyFillMode:
+      s.fillRule =
+          r.U32(emr::SetMode::kMode) == kWindingFill ? FillRule::Winding : FillRule::Alternate;
       break;
-    case kSetTextAlign:
-      s.textAlign = r.U32(8);
+    case emr::kSetTextAlign:
+      s.textAlign = r.U32(emr::SetMode::kMode);
       break;
-    case kSetBkColor:
-      s.backgroundColor = FromColorRef(r.U32(8));
+    case emr::kSetBkColor:
+      s.backgroundColor = FromColorRef(r.U32(emr::SetColor::kColor));
       break;
-    case kSetTextColor:
-      s.textColor = FromColorRef(r.U32(8));
+    case emr::kSetTextColor:
+      s.textColor = FromColorRef(r.U32(emr::SetColor::kColor));
       break;
-    case kSetWindowExt:
-      s.windowExt = r.Point(8);
+    case emr::kSetWindowExt:
+      s.windowExt = r.Point(emr::SetPoint::kPoint);
       break;
-    case kSetWindowOrg:
-      s.windowOrg = r.Point(8);
+    case emr::kSetWindowOrg:
+      s.windowOrg = r.Point(emr::SetPoint::kPoint);
       break;
-    case kSetViewportExt:
-      s.viewportExt = r.Point(8);
+    case emr::kSetViewportExt:
+      s.viewportExt = r.Point(emr::SetPoint::kPoint);
       break;
-    case kSetViewportOrg:
-      s.viewportOrg = r.Point(8);
+    case emr::kSetViewportOrg:
+      s.viewportOrg = r.Point(emr::SetPoint::kPoint);
       break;
-    case kMoveTo:
-      playback_.MoveTo(r.Point(8));
+    case emr::kMoveTo:
+      playback_.MoveTo(r.Point(emr::SetPoint::kPoint));
       break;
-    case kLineTo:
-      playback_.LineTo(r.Point(8));
+    case emr::kLineTo:
+      playback_.LineTo(r.Point(emr::SetPoint::kPoint));
       break;
-    case kSelectObject:
-      Select(r.U32(8));
+    case emr::kSelectObject:
+      Select(r.U32(emr::ObjectIndex::kIndex));
       break;
-    case kDeleteObject:
-      objects_.Remove(r.U32(8));
+    case emr::kDeleteObject:
+      objects_.Remove(r.U32(emr::ObjectIndex::kIndex));
       break;
-    case kCreatePen:
-      Create(r.U32(8),
-             LogPen{static_cast<int>(r.U32(12) & 0xF), r.S32(16), FromColorRef(r.U32(24))});
-      break;
-    case kCreatePenEx: {
-      const std::uint32_t style = r.U32(28);
-      Create(r.U32(8),
-             LogPen{static_cast<int>(style & 0xF), style & kGeometricPen ? double(r.U32(32)) : 0.0,
-                    FromColorRef(r.U32(40))});
+    case emr::kCreatePen: {
+      using emr::CreatePen;
+      Create(r.U32(CreatePen::kIndex),
+             LogPen{static_cast<int>(r.U32(CreatePen::kStyle) & 0xF), r.S32(CreatePen::kWidth),
+                    FromColorRef(r.U32(CreatePen::kColor))});
       break;
     }
-    case kCreateBrush: {
-      const std::uint32_t style = r.U32(12);
+    case emr::kCreatePenEx: {
+      using emr::CreatePenEx;
+      const std::uint32_t style = r.U32(CreatePenEx::kStyle);
+      const double width =
+          style & CreatePenEx::kGeometric ? double(r.U32(CreatePenEx::kWidth)) : 0.0;
+      Create(r.U32(CreatePenEx::kIndex), LogPen{static_cast<int>(style & 0xF), width,
+                                                FromColorRef(r.U32(CreatePenEx::kColor))});
+      break;
+    }
+    case emr::kCreateBrush: {
+      using emr::CreateBrush;
+      const std::uint32_t style = r.U32(CreateBrush::kStyle);
       const bool drawn = style == kBrushSolid || style == kBrushHatched;
-      Create(r.U32(8), LogBrush{drawn ? kBrushSolid : kBrushNull, FromColorRef(r.U32(16))});
+      Create(r.U32(CreateBrush::kIndex),
+             LogBrush{drawn ? kBrushSolid : kBrushNull, FromColorRef(r.U32(CreateBrush::kColor))});
       break;
     }
-    case kCreateFont: {
+    case emr::kCreateFont: {
+      using emr::CreateFont;
       LogFont font;
-      font.height = r.S32(12);
-      font.escapement = r.S32(20);
-      font.weight = static_cast<int>(r.S32(28));
-      const MetafileBytes& b = r.Bytes();
-      font.italic = b.U8(32), font.underline = b.U8(33), font.strikeout = b.U8(34);
-      const std::string face = Utf16LeToUtf8(b.Text(40, 64));
+      font.height = r.S32(CreateFont::kHeight);
+      font.escapement = r.S32(CreateFont::kEscapement);
+      font.weight = static_cast<int>(r.S32(CreateFont::kWeight));
+      const ByteReader& b = r.Bytes();
+      font.italic = b.U8(CreateFont::kItalic), font.underline = b.U8(CreateFont::kUnderline),
+      font.strikeout = b.U8(CreateFont::kStrikeOut);
+      const std::string face =
+          Utf16LeToUtf8(b.Text(CreateFont::kFaceName, CreateFont::kFaceNameBytes));
       font.face = face.substr(0, face.find('\0'));
-      Create(r.U32(8), font);
+      Create(r.U32(CreateFont::kIndex), font);
       break;
     }
-    case kRectangle:
-      playback_.Rectangle(r.Point(8), r.Point(16));
+    case emr::kRectangle:
+      playback_.Rectangle(r.Point(emr::Box::kTopLeft), r.Point(emr::Box::kBottomRight));
       break;
-    case kEllipse:
-      playback_.Ellipse(r.Point(8), r.Point(16));
+    case emr::kEllipse:
+      playback_.Ellipse(r.Point(emr::Box::kTopLeft), r.Point(emr::Box::kBottomRight));
       break;
-    case kRoundRect:
-      playback_.RoundRect(r.Point(8), r.Point(16), r.Point(24));
+    case emr::kRoundRect:
+      playback_.RoundRect(r.Point(emr::Box::kTopLeft), r.Point(emr::Box::kBottomRight),
+                          r.Point(emr::Box::kCorner));
       break;
-    case kArc:
-    case kPie:
-    case kChord: {
-      const auto shape = type == kArc   ? MetafilePlayback::ArcShape::Open
-                         : type == kPie ? MetafilePlayback::ArcShape::Pie
-                                        : MetafilePlayback::ArcShape::Chord;
-      playback_.Arc(shape, r.Point(8), r.Point(16), r.Point(24), r.Point(32));
+    case emr::kArc:
+    case emr::kPie:
+    case emr::kChord: {
+      const auto shape = type == emr::kArc   ? MetafilePlayback::ArcShape::Open
+                         : type == emr::kPie ? MetafilePlayback::ArcShape::Pie
+                                             : MetafilePlayback::ArcShape::Chord;
+      playback_.Arc(shape, r.Point(emr::Box::kTopLeft), r.Point(emr::Box::kBottomRight),
+                    r.Point(emr::Box::kArcStart), r.Point(emr::Box::kArcEnd));
       break;
     }
-    case kPolygon:
-    case kPolyline:
-    case kPolylineTo:
-    case kPolyBezier:
-    case kPolyBezierTo:
+    case emr::kPolygon:
+    case emr::kPolyline:
+    case emr::kPolylineTo:
+    case emr::kPolyBezier:
+    case emr::kPolyBezierTo:
       Poly(type, r, false);
       break;
-    case kPolygon16:
-    case kPolyline16:
-    case kPolylineTo16:
-    case kPolyBezier16:
-    case kPolyBezierTo16:
-      Poly(type - (kPolyBezier16 - kPolyBezier), r, true);
+    case emr::kPolygon16:
+    case emr::kPolyline16:
+    case emr::kPolylineTo16:
+    case emr::kPolyBezier16:
+    case emr::kPolyBezierTo16:
+      Poly(type - (emr::kPolyBezier16 - emr::kPolyBezier), r, true);
       break;
-    case kPolyPolygon:
-    case kPolyPolyline:
+    case emr::kPolyPolygon:
+    case emr::kPolyPolyline:
       PolyPoly(type, r, false);
       break;
-    case kPolyPolygon16:
-    case kPolyPolyline16:
-      PolyPoly(type - (kPolyPolygon16 - kPolyPolygon), r, true);
+    case emr::kPolyPolygon16:
+    case emr::kPolyPolyline16:
+      PolyPoly(type - (emr::kPolyPolygon16 - emr::kPolyPolygon), r, true);
       break;
-    case kBeginPath:
+    case emr::kBeginPath:
       playback_.BeginPath();
       break;
-    case kEndPath:
+    case emr::kEndPath:
       playback_.EndPath();
       break;
-    case kCloseFigure:
+    case emr::kCloseFigure:
       playback_.CloseFigure();
       break;
-    case kFillPath:
+    case emr::kFillPath:
       playback_.FillPath();
       break;
-    case kStrokePath:
+    case emr::kStrokePath:
       playback_.StrokePath();
       break;
-    case kStrokeAndFillPath:
+    case emr::kStrokeAndFillPath:
       playback_.StrokeAndFillPath();
       break;
-    case kExtTextOutA:
-    case kExtTextOutW:
-      Text(r, type == kExtTextOutW);
+    case emr::kExtTextOutA:
+    case emr::kExtTextOutW:
+      Text(r, type == emr::kExtTextOutW);
       break;
-    case kBitBlt:
-    case kStretchBlt:
-      Blt(r, type == kStretchBlt);
+    case emr::kBitBlt:
+    case emr::kStretchBlt:
+      Blt(r, type == emr::kStretchBlt);
       break;
-    case kStretchDiBits:
-      if (r.U32(68) == kSourceCopy)
-        DibBits(r, 48, 64, r.Point(32), r.Point(40), r.Point(24), r.Point(72));
+    case emr::kStretchDiBits:
+      StretchDiBits(r);
       break;
-    case kSetDiBitsToDevice:
-      // Only a record that holds every row of its bitmap is played.
-      if (r.U32(68) == 0 && r.U32(72) == DibRows(r.Bytes().Part(r.U32(48), r.U32(52))))
-        DibBits(r, 48, 64, r.Point(32), r.Point(40), r.Point(24), r.Point(40));
+    case emr::kSetDiBitsToDevice:
+      SetDiBitsToDevice(r);
       break;
   }
-  return true;
 }
 
 }  // namespace
 
-bool PlayEmf(const unsigned char* data, std::size_t size, MetafileCanvas& canvas) {
-  const std::optional<backend::Size> natural = EmfSize(data, size);
-  if (!natural) return false;
-  try {
-    const MetafileBytes file(data, size);
-    // The reference device's resolution; the frame, in hundredths of a millimetre, maps onto
-    // the whole picture.
-    const double deviceX = file.S32(72), deviceY = file.S32(76);
-    const double mmX = file.S32(80), mmY = file.S32(84);
-    const PointF perMm{deviceX > 0 && mmX > 0 ? deviceX / mmX : 96 / 25.4,
-                       deviceY > 0 && mmY > 0 ? deviceY / mmY : 96 / 25.4};
-    const PointF frameAt{file.S32(24) / 100.0 * perMm.x, file.S32(28) / 100.0 * perMm.y};
-    const PointF frameSize{(file.S32(32) - double(file.S32(24))) / 100.0 * perMm.x,
-                           (file.S32(36) - double(file.S32(28))) / 100.0 * perMm.y};
-    const PointF scale{natural->cx / frameSize.x, natural->cy / frameSize.y};
-    EmfPlayer player(canvas, *natural, perMm, file.U16(56));
-    player.Playback().SetOutputTransform(scale, {-frameAt.x * scale.x, -frameAt.y * scale.y});
-    player.Playback().SetInclusiveBoxes();
-    std::size_t pos = file.U32(4);
-    for (;;) {
-      const std::uint32_t type = file.U32(pos), bytes = file.U32(pos + 4);
-      if (bytes < kRecordHeaderBytes || bytes % 4 != 0 || bytes > size - pos) return false;
-      if (!player.Play(type, EmfRecord(file.Part(pos, bytes)))) return true;
-      pos += bytes;
-    }
-  } catch (const BadMetafile&) {
-    return false;
-  }
+bool PlayEmf(const EmfFile& emf, MetafileCanvas& canvas) try {
+  const EmfHeader& h = emf.Header();
+  // The reference device's resolution; the frame, in hundredths of a millimetre, maps onto the
+  // whole picture.
+  const double deviceX = h.deviceWidth, deviceY = h.deviceHeight;
+  const double mmX = h.millimetresWidth, mmY = h.millimetresHeight;
+  const PointF perMm{deviceX > 0 && mmX > 0 ? deviceX / mmX : 96 / 25.4,
+                     deviceY > 0 && mmY > 0 ? deviceY / mmY : 96 / 25.4};
+  const PointF frameAt{h.frameLeft / 100.0 * perMm.x, h.frameTop / 100.0 * perMm.y};
+  const PointF frameSize{(h.frameRight - double(h.frameLeft)) / 100.0 * perMm.x,
+                         (h.frameBottom - double(h.frameTop)) / 100.0 * perMm.y};
+  const backend::Size natural = emf.Size();
+  const PointF scale{natural.cx / frameSize.x, natural.cy / frameSize.y};
+  EmfPlayer player(canvas, natural, perMm, h.handles);
+  player.Playback().SetOutputTransform(scale, {-frameAt.x * scale.x, -frameAt.y * scale.y});
+  player.Playback().SetInclusiveBoxes();
+  // The end record, last, draws nothing.
+  for (const EmfRecord& record : emf.Records()) player.Play(record.type, EmfFields(record.bytes));
+  return true;
+} catch (const Malformed&) {
+  return false;
 }
 
 }  // namespace formats

@@ -16,6 +16,17 @@ inline backend::Rgb FromColorRef(std::uint32_t colorRef) {
   return backend::MakeRgb(colorRef & 0xFF, (colorRef >> 8) & 0xFF, (colorRef >> 16) & 0xFF);
 }
 
+// Values of the drawing calls that both formats record.
+// Raster operations of the bitmap copies.
+inline constexpr std::uint32_t kSourceCopy = 0x00CC0020, kPatternCopy = 0x00F00021,
+                               kWhiteness = 0x00FF0062, kBlackness = 0x00000042;
+// A bitmap's colour usage: its colours index the selected palette (DIB_PAL_COLORS).
+inline constexpr std::uint32_t kPaletteIndices = 1;
+// Text options: the rectangle given is filled behind the text, or clips it.
+inline constexpr unsigned kTextOpaque = 2, kTextClipped = 4;
+// The background mode that fills behind text and hatches, and the winding fill mode.
+inline constexpr unsigned kOpaqueBackground = 2, kWindingFill = 2;
+
 enum PenStyle {
   kPenSolid,
   kPenDash,

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace formats {
+
 // The icon file reduced to its 32 × 32 image (the one with the most bits per pixel), or the whole
 // file when it has none; nullopt when it is no icon file, or an image lies outside it or has a
 // header that does not fit it (a size over 256, a colour table beyond its depth, rows past its
@@ -13,3 +15,5 @@ std::optional<std::string> SelectIconImage(std::string_view icoFile);
 
 // The PNG file that is the first image of an icon file, when it is one.
 std::optional<std::string_view> IconPng(std::string_view icoFile);
+
+}  // namespace formats

@@ -16,14 +16,14 @@ class NoCanvas : public MetafileCanvas {
 
 }  // namespace
 
-bool WmfPlaysWhole(const unsigned char* data, std::size_t size) {
+bool WmfPlaysWhole(const WmfFile& wmf) {
   NoCanvas canvas;
-  return PlayWmf(data, size, canvas);
+  return PlayWmf(wmf, canvas);
 }
 
-bool EmfPlaysWhole(const unsigned char* data, std::size_t size) {
+bool EmfPlaysWhole(const EmfFile& emf) {
   NoCanvas canvas;
-  return PlayEmf(data, size, canvas);
+  return PlayEmf(emf, canvas);
 }
 
 }  // namespace formats

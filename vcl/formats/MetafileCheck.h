@@ -1,12 +1,13 @@
 #pragma once
 // Where the system plays metafiles itself, ours still check them first: a record that does not
 // fit its file is refused the same way on every platform.
-#include <cstddef>
+#include "vcl/formats/EmfFile.h"
+#include "vcl/formats/WmfFile.h"
 
 namespace formats {
 
-// Whether the picture plays to its end (PlayWmf / PlayEmf), without drawing anything.
-bool WmfPlaysWhole(const unsigned char* data, std::size_t size);
-bool EmfPlaysWhole(const unsigned char* data, std::size_t size);
+// Whether the checked picture plays to its end (PlayWmf / PlayEmf), without drawing anything.
+bool WmfPlaysWhole(const WmfFile& wmf);
+bool EmfPlaysWhole(const EmfFile& emf);
 
 }  // namespace formats

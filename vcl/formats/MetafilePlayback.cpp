@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "vcl/formats/ByteReader.h"
 #include "vcl/formats/CurveFlattening.h"
 #include "vcl/formats/DibPixels.h"
-#include "vcl/formats/MetafileBytes.h"
 
 namespace formats {
 namespace {
@@ -90,7 +90,7 @@ void MetafilePlayback::SetOutputTransform(PointF scale, PointF offset) {
 }
 
 void MetafilePlayback::Save() {
-  if (saved_.size() >= kMaxSavedStates) throw BadMetafile{};
+  if (saved_.size() >= kMaxSavedStates) throw Malformed{};
   saved_.push_back(state_);
 }
 
@@ -161,7 +161,7 @@ double MetafilePlayback::PenPixels() const {
 
 void MetafilePlayback::Charge(double work) {
   work_ += work;
-  if (!(work_ <= kWorkBudget)) throw BadMetafile{};
+  if (!(work_ <= kWorkBudget)) throw Malformed{};
 }
 
 void MetafilePlayback::Charge(const std::vector<Figure>& figures, double margin) {

@@ -3,6 +3,7 @@
 #include "vcl/base/Ansi.h"
 #include "vcl/base/Utf16.h"
 
+namespace formats {
 namespace {
 
 // Space, tab and vertical tab: what the profile functions trim.
@@ -171,3 +172,5 @@ std::vector<std::string> ProfileReader::AllSectionNames() const {
   });
   return names;
 }
+
+}  // namespace formats

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace formats {
+
 class ProfileReader {
  public:
   // A value is cut to this many bytes of the file, as the library's 2048-byte buffer holds.
@@ -55,3 +57,5 @@ class ProfileReader {
   // catalogue's thousands of look-ups each go straight to their section.
   std::unordered_map<std::string, std::size_t> firstSection_;
 };
+
+}  // namespace formats

@@ -75,7 +75,7 @@ std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size,
       return Load(data, size, "bmp");
     case PictureKind::Icon:
       // gdk-pixbuf's icon loader reads only bitmap images; a PNG one is a PNG file.
-      if (const auto png = IconPng({reinterpret_cast<const char*>(data), size}))
+      if (const auto png = formats::IconPng({reinterpret_cast<const char*>(data), size}))
         return Load(reinterpret_cast<const unsigned char*>(png->data()), png->size(), "png");
       return Load(data, size, "ico");
     case PictureKind::Jpeg:

@@ -12,11 +12,11 @@ namespace {
 
 // The last file read stays parsed while it is unchanged, as Windows keeps its profile file:
 // a catalogue is read with a look-up per key of every section.
-const ProfileReader& Open(const std::string& path) {
+const formats::ProfileReader& Open(const std::string& path) {
   struct Cached {
     std::string path, resolved;
     struct stat st {};
-    std::unique_ptr<ProfileReader> reader;
+    std::unique_ptr<formats::ProfileReader> reader;
   };
   static Cached cached;
   auto unchanged = [](const struct stat& st) {
@@ -34,8 +34,8 @@ const ProfileReader& Open(const std::string& path) {
   const bool exists = stat(resolved.c_str(), &st) == 0;
   if (!(cached.reader && exists && cached.path == path && cached.resolved == resolved &&
         unchanged(st))) {
-    cached.reader = std::make_unique<ProfileReader>(
-        LoadFileBytes(path, ProfileReader::kMaxFileBytes).value_or(""));
+    cached.reader = std::make_unique<formats::ProfileReader>(
+        LoadFileBytes(path, formats::ProfileReader::kMaxFileBytes).value_or(""));
     cached.path = exists ? path : std::string();
     cached.resolved = resolved;
     cached.st = st;

@@ -122,14 +122,6 @@ std::optional<Pixels> IconPixels(HICON icon) {
       size, [&](HDC dc) { DrawIconEx(dc, 0, 0, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL); });
 }
 
-// The placeable header's frame, in the metafile's own units.
-RECT PlaceableFrame(const unsigned char* data) {
-  auto s16 = [data](int at) {
-    return static_cast<LONG>(static_cast<std::int16_t>(data[at] | (data[at + 1] << 8)));
-  };
-  return {s16(6), s16(8), s16(10), s16(12)};
-}
-
 Pixels MetafilePixels(HMETAFILE metafile, const RECT& frame, Size size) {
   return Rendered(size, [&](HDC dc) {
     SetMapMode(dc, MM_ANISOTROPIC);
@@ -166,19 +158,21 @@ std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size,
       return IconPixels(static_cast<HICON>(HandleOf(*picture)));
     }
     case PictureKind::Metafile: {
-      const std::optional<Size> natural = formats::PlaceableWmfSize(data, size);
-      const bool whole = natural && formats::WmfPlaysWhole(data, size);
+      const auto wmf = formats::WmfFile::Check(data, size);
+      const bool whole = wmf && formats::WmfPlaysWhole(*wmf);
       const auto picture = whole ? LoadPicture(data, size, PICTYPE_METAFILE) : nullptr;
       if (!picture) return std::nullopt;
-      return MetafilePixels(static_cast<HMETAFILE>(HandleOf(*picture)), PlaceableFrame(data),
-                            *natural);
+      // The placeable header's frame, in the metafile's own units.
+      const formats::WmfHeader& h = wmf->Header();
+      const RECT frame{h.frameLeft, h.frameTop, h.frameRight, h.frameBottom};
+      return MetafilePixels(static_cast<HMETAFILE>(HandleOf(*picture)), frame, wmf->Size());
     }
     case PictureKind::EnhancedMetafile: {
-      const std::optional<Size> natural = formats::EmfSize(data, size);
-      const bool whole = natural && formats::EmfPlaysWhole(data, size);
+      const auto emf = formats::EmfFile::Check(data, size);
+      const bool whole = emf && formats::EmfPlaysWhole(*emf);
       const auto picture = whole ? LoadPicture(data, size, PICTYPE_ENHMETAFILE) : nullptr;
       if (!picture) return std::nullopt;
-      return EnhancedMetafilePixels(static_cast<HENHMETAFILE>(HandleOf(*picture)), *natural);
+      return EnhancedMetafilePixels(static_cast<HENHMETAFILE>(HandleOf(*picture)), emf->Size());
     }
   }
   return std::nullopt;

@@ -17,8 +17,8 @@ namespace backend {
 namespace {
 
 constexpr UINT kCodePage = 1252;
-constexpr DWORD kListSize = ProfileReader::kSectionListBytes;
-constexpr DWORD kValueSize = ProfileReader::kMaxValueBytes + 1;
+constexpr DWORD kListSize = formats::ProfileReader::kSectionListBytes;
+constexpr DWORD kValueSize = formats::ProfileReader::kMaxValueBytes + 1;
 
 // The names in a list of zero-ended names, as far as the functions' result reaches.
 std::vector<std::wstring> Names(const std::vector<wchar_t>& list, DWORD length) {
