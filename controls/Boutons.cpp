@@ -82,7 +82,7 @@ void TBoutonImage::MouseEnter() {
     SetGlyph(bitmapOver_);
     shown_ = &bitmapOver_;
   }
-  if (OnMouseEnter) OnMouseEnter(this);
+  Raise(OnMouseEnter);
 }
 
 void TBoutonImage::MouseLeave() {
@@ -90,5 +90,5 @@ void TBoutonImage::MouseLeave() {
     SetGlyph(bitmapNormal_);
     shown_ = &bitmapNormal_;
   }
-  if (OnMouseLeave) OnMouseLeave(this);
+  Raise(OnMouseLeave);
 }

@@ -59,11 +59,10 @@ void TAOLButton::Paint() {
 }
 
 void TAOLButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  const TComponentWatch watch(this);
   TGraphicControl::MouseDown(button, shift, x, y);
-  if (watch.Freed() || button != mbLeft || !enabled_) return;
-  if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
-  if (watch.Freed() || !Showing()) return;
+  if (button != mbLeft || !enabled_) return;
+  Raise(OnMouseDown, button, shift, x, y);
+  if (!Showing()) return;
   // The pressed look lives only on the window until the next repaint; the canvas keeps the
   // font of the last paint.
   TCanvas& c = *Canvas();
@@ -77,20 +76,16 @@ void TAOLButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 }
 
 void TAOLButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  const TComponentWatch watch(this);
   TGraphicControl::MouseUp(button, shift, x, y);
-  if (watch.Freed() || button != mbLeft || !enabled_) return;
-  if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
-  if (watch.Freed()) return;
+  if (button != mbLeft || !enabled_) return;
+  Raise(OnMouseUp, button, shift, x, y);
   if (x > 0 && x <= Width() && y > 0 && y <= Height()) Repaint();
 }
 
 void TAOLButton::Click() {
-  const TComponentWatch watch(this);
   TGraphicControl::Click();
-  if (watch.Freed()) return;
   Repaint();
-  if (enabled_ && OnClick) OnClick(this);
+  if (enabled_) Raise(OnClick);
 }
 
 void TAOLButton::MouseLeave() {

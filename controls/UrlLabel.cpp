@@ -94,7 +94,7 @@ void TURLLabel::MouseEnter() {
     Font().SetStyle(fsUnderline);
   }
   TLabel::MouseEnter();
-  if (OnMouseEnter) OnMouseEnter(this);
+  Raise(OnMouseEnter);
 }
 
 void TURLLabel::MouseLeave() {
@@ -103,7 +103,7 @@ void TURLLabel::MouseLeave() {
     Font().SetStyle(0);
   }
   TLabel::MouseLeave();
-  if (OnMouseLeave) OnMouseLeave(this);
+  Raise(OnMouseLeave);
 }
 
 void TURLLabel::Click() {

@@ -42,9 +42,8 @@ void TButton::Click() {
 }
 
 void TButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  const TComponentWatch watch(this);
   TCustomControl::MouseDown(button, shift, x, y);
-  if (watch.Freed() || button != mbLeft) return;
+  if (button != mbLeft) return;
   tracking_ = true;
   SetPressed(true);
 }

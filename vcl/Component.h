@@ -35,8 +35,9 @@ class TComponent : public TObject {
   std::vector<TComponent*> components_;
 };
 
-// Code that runs a handler may be freed by it (a button whose OnClick frees the button): it takes
-// a watch first and touches nothing of its own once the watch says the component is gone.
+// Tells whether a component has been freed since the watch was taken. Code that runs a handler may
+// be freed by it (a button whose OnClick frees the button): TControl::Raise and the form's
+// delivery of input watch across it.
 class TComponentWatch {
  public:
   explicit TComponentWatch(const TComponent* c) : life_(c->life_) {}

@@ -1,19 +1,20 @@
 #pragma once
-// A control's finished look, kept per state as one opaque picture of its whole area with what
-// lies beneath, so that a change of state repaints with one copy. Faces are dropped whenever
-// anything over or under the control's area is invalidated, the control's own changes included,
-// except those that FaceLook tells apart.
+// A form's composed faces: a control's finished look, kept per state as one opaque picture of its
+// whole area with what lies beneath, so that a change of state repaints with one copy. The form
+// owns them (TForm::Faces) and drops them whenever anything over or under a control's area is
+// invalidated, the control's own changes included, except those that FaceLook tells apart.
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "vcl/Bitmap.h"
+#include "vcl/Component.h"
 #include "vcl/Font.h"
 #include "vcl/platform/Painter.h"
 
 class TControl;
 
-// What tells a button's faces apart: its state and the parts of its look a hover may change.
+// What tells a control's faces apart: its state and the parts of its look a hover may change.
 struct FaceLook {
   bool down, hot;
   const TBitmap& glyph;
@@ -22,20 +23,20 @@ struct FaceLook {
 
 class ComposedFaces {
  public:
-  explicit ComposedFaces(const TControl& owner) : owner_(owner) {}
-  ~ComposedFaces() { Drop(); }
+  ComposedFaces() = default;
   ComposedFaces(const ComposedFaces&) = delete;
   ComposedFaces& operator=(const ComposedFaces&) = delete;
 
-  bool Has(const FaceLook& look) const { return Find(look) != nullptr; }
-  // Paints the control from its face for look, or else through paint, keeping what the surface
-  // then shows when that painted the whole control. Both rectangles are surface coordinates.
-  void Paint(backend::Painter& painter, const backend::Rect& bounds, const backend::Rect& area,
-             const FaceLook& look, const std::function<void()>& paint);
-  void Drop();
-
-  // Drops the faces of every control whose area meets changed's, except kept.
-  static void DropOver(const TControl& changed, const ComposedFaces* kept);
+  bool Has(const TControl& control, const FaceLook& look) const;
+  // Paints control from its face for look, or else through paint, keeping what the surface then
+  // shows when that painted the whole control. Both rectangles are surface coordinates, the
+  // form's client coordinates.
+  void Paint(const TControl& control, backend::Painter& painter, const backend::Rect& bounds,
+             const backend::Rect& area, const FaceLook& look, const std::function<void()>& paint);
+  // Drops the faces of every control whose area meets changed's, except kept's.
+  void DropOver(const TControl& changed, const TControl* kept);
+  // Drops the faces of removed and of every control within it: they are leaving the form.
+  void DropWithin(const TControl& removed);
 
  private:
   struct Face {
@@ -48,8 +49,16 @@ class ComposedFaces {
              font.SameAs(look.font);
     }
   };
-  const Face* Find(const FaceLook& look) const;
+  // One control's faces, and the area they cover in the form's client coordinates. The watch
+  // keeps a freed control's faces from ever being taken for those of a later one at its address.
+  struct Held {
+    const TControl* control;
+    TComponentWatch life;
+    TRect area;
+    std::vector<Face> faces;
+  };
+  Held* HeldFor(const TControl& control);
+  const Face* Find(const TControl& control, const FaceLook& look) const;
 
-  const TControl& owner_;
-  std::vector<Face> faces_;
+  std::vector<Held> held_;
 };

@@ -1,6 +1,5 @@
 #include "vcl/Control.h"
 
-#include "vcl/ComposedFaces.h"
 #include "vcl/Form.h"
 #include "vcl/WinControl.h"
 
@@ -130,15 +129,19 @@ bool TControl::Showing() const {
 }
 
 void TControl::Invalidate() {
-  InvalidateKeeping(nullptr);
+  Invalidated(false);
 }
 
-void TControl::InvalidateKeeping(const ComposedFaces* kept) {
-  // Even out of sight: a face must not outlive a change under it made while it was hidden.
-  ComposedFaces::DropOver(*this, kept);
-  if (!Showing()) return;
+void TControl::InvalidateKeepingFaces() {
+  Invalidated(true);
+}
+
+void TControl::Invalidated(bool keepOwnFaces) {
   TForm* form = GetParentForm();
-  form->InvalidateArea(form->VisibleArea(this));
+  if (!form) return;
+  // Even out of sight: a face must not outlive a change under it made while it was hidden.
+  form->DropFacesOver(*this, keepOwnFaces);
+  if (Showing()) form->InvalidateArea(form->VisibleArea(this));
 }
 
 void TControl::Repaint() {
@@ -155,19 +158,19 @@ void TControl::PaintOn(backend::Painter& painter, TPoint at, const backend::Rect
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+  Raise(OnMouseDown, button, shift, x, y);
 }
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
-  if (OnMouseMove) OnMouseMove(this, shift, x, y);
+  Raise(OnMouseMove, shift, x, y);
 }
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+  Raise(OnMouseUp, button, shift, x, y);
 }
 
 void TControl::Click() {
-  if (OnClick) OnClick(this);
+  Raise(OnClick);
 }
 
 bool TControlCanvas::BeginDirect() {

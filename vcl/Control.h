@@ -2,6 +2,7 @@
 // TControl: a visible component with bounds, a parent, colours, a font and mouse handling.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "vcl/Canvas.h"
 #include "vcl/Component.h"
@@ -9,7 +10,11 @@
 
 class TWinControl;
 class TForm;
-class ComposedFaces;
+
+// Thrown by TControl::Raise when the handler it ran freed the control: it unwinds the rest of the
+// control's own code, which must not go on. The form catches it where input reaches its controls
+// (see TForm). Not an Exception: nothing failed.
+struct FreedByHandler {};
 
 enum TControlStyle : unsigned {
   csClickEvents = 1,   // a left press and release inside raise Click
@@ -75,7 +80,8 @@ class TControl : public TComponent {
   TMouseEvent OnMouseUp;
   TMouseMoveEvent OnMouseMove;
 
-  // Marks the control's area for repainting; Repaint paints it at once.
+  // Marks the control's area for repainting, and has its form drop the composed faces of every
+  // control over or under it, its own included; Repaint paints it at once.
   virtual void Invalidate();
   void Repaint();
   // The form this control lies on, or nullptr.
@@ -110,9 +116,20 @@ class TControl : public TComponent {
   virtual void PaintOn(backend::Painter& painter, TPoint at, const backend::Rect& area);
 
  protected:
-  // Invalidate for a change that kept's faces tell apart by their look: they stay (see
-  // ComposedFaces.h).
-  void InvalidateKeeping(const ComposedFaces* kept);
+  // Raises one of the control's events. The handler may hide the control, take it off its form
+  // or free it, as a button whose OnClick closes its window may; when it frees it, Raise throws
+  // FreedByHandler, so that no code of the freed control runs after one of its handlers. Every
+  // handler a control raises goes through here.
+  template <class Event, class... Args>
+  void Raise(const Event& event, Args&&... args) {
+    if (!event) return;
+    const TComponentWatch life(this);
+    event(this, std::forward<Args>(args)...);
+    if (life.Freed()) throw FreedByHandler();
+  }
+  // Invalidate for a change that the control's own composed faces tell apart by their look: they
+  // stay, those of the controls over or under it go (see ComposedFaces.h).
+  void InvalidateKeepingFaces();
   virtual void FontChanged() { Invalidate(); }
   virtual void ColorChanged() { Invalidate(); }
   virtual void ParentFontChanged();
@@ -121,6 +138,8 @@ class TControl : public TComponent {
 
  private:
   friend class TWinControl;
+  void Invalidated(bool keepOwnFaces);
+
   TWinControl* parent_ = nullptr;
   TRect bounds_{0, 0, 0, 0};
   TAlign align_ = alNone;

@@ -1,6 +1,7 @@
 #include "vcl/Form.h"
 
 #include "vcl/Application.h"
+#include "vcl/ComposedFaces.h"
 #include "vcl/Exception.h"
 
 namespace {
@@ -25,7 +26,7 @@ constexpr int kCaptionHeight = 19;
 
 }  // namespace
 
-TForm::TForm(TComponent* owner) : TWinControl(owner) {
+TForm::TForm(TComponent* owner) : TWinControl(owner), faces_(std::make_unique<ComposedFaces>()) {
   TControl::SetVisible(false);
   SetBounds(0, 0, 320, 240);
   Screen->AddForm(this);
@@ -39,9 +40,26 @@ template <class F>
 void TForm::Guarded(F&& handler) {
   try {
     handler();
+  } catch (const FreedByHandler&) {
+    // A handler freed the form (Deliver): what was under way ends without touching it.
   } catch (const Exception& e) {
     Application->HandleException(e);
   }
+}
+
+// The one way input reaches a control: one call into it. A handler raised in it may free the
+// control, whose own code then stops (TControl::Raise): Deliver says whether it is still there.
+// Should the handler have freed the form, nothing of the form may be touched any more either: the
+// signal goes on to Guarded, where the input ends.
+template <class F>
+bool TForm::Deliver(const TControl* control, F&& call) {
+  const TComponentWatch form(this), target(control);
+  try {
+    call();
+  } catch (const FreedByHandler&) {
+  }
+  if (form.Freed()) throw FreedByHandler();
+  return !target.Freed();
 }
 
 TForm::Insets TForm::Frame() const {
@@ -216,6 +234,10 @@ void TForm::InvalidateArea(const TRect& r) {
   if (host_ && !r.Empty()) host_->Invalidate(r);
 }
 
+void TForm::DropFacesOver(const TControl& control, bool keepItsOwn) {
+  faces_->DropOver(control, keepItsOwn ? &control : nullptr);
+}
+
 void TForm::UpdateNow() {
   if (HostShown()) host_->Update();
 }
@@ -248,8 +270,8 @@ void TForm::ControlHidden(TControl* control) {
 
 void TForm::ControlRemoved(TControl* control) {
   ControlHidden(control);
+  faces_->DropWithin(*control);
   if (Contains(control, hover_)) hover_ = nullptr;
-  if (Contains(control, dispatching_)) dispatching_ = nullptr;
 }
 
 void TForm::HostPaint(backend::Painter& painter, const backend::Rect& dirty) {
@@ -265,8 +287,8 @@ void TForm::UpdateHover(TControl* under) {
   if (under == hover_) return;
   TControl* left = hover_;
   hover_ = under;
-  if (left) left->MouseLeave();
-  if (under && under == hover_) under->MouseEnter();
+  if (left) Deliver(left, [&] { left->MouseLeave(); });
+  if (under && under == hover_) Deliver(under, [&] { under->MouseEnter(); });
 }
 
 void TForm::HostMouseMove(int x, int y, unsigned shift) {
@@ -283,7 +305,7 @@ void TForm::HostMouseMove(int x, int y, unsigned shift) {
                                                : backend::Cursor::Arrow);
     if (!target || !target->Enabled()) return;
     const TPoint o = target->FormOrigin();
-    target->MouseMove(shift, x - o.x, y - o.y);
+    Deliver(target, [&] { target->MouseMove(shift, x - o.x, y - o.y); });
   });
 }
 
@@ -300,7 +322,7 @@ void TForm::HostMouseButton(backend::MouseButton button, bool down, int x, int y
       if (hit->ControlStyle() & csCaptureMouse) capture_ = hit;
       clickTarget_ = b == mbLeft && (hit->ControlStyle() & csClickEvents) ? hit : nullptr;
       const TPoint o = hit->FormOrigin();
-      hit->MouseDown(b, shift, x - o.x, y - o.y);
+      Deliver(hit, [&] { hit->MouseDown(b, shift, x - o.x, y - o.y); });
       return;
     }
     TControl* target = capture_ ? capture_ : HitTest(x, y);
@@ -308,13 +330,13 @@ void TForm::HostMouseButton(backend::MouseButton button, bool down, int x, int y
     if (!target || !target->Enabled()) return;
     const TPoint o = target->FormOrigin();
     const int lx = x - o.x, ly = y - o.y;
-    dispatching_ = target;
     const bool click =
         b == mbLeft && target == clickTarget_ && target->ClientRect().Contains(lx, ly);
     clickTarget_ = nullptr;
-    if (click) target->Click();
-    if (dispatching_) target->MouseUp(b, shift, lx, ly);
-    dispatching_ = nullptr;
+    const bool there = !click || Deliver(target, [&] { target->Click(); });
+    // A control the click's handler took off the form hears no more of the release.
+    if (there && target->GetParentForm() == this)
+      Deliver(target, [&] { target->MouseUp(b, shift, lx, ly); });
     UpdateHover(HitTest(x, y, true));
   });
 }
@@ -323,27 +345,34 @@ void TForm::HostMouseLeave() {
   Guarded([&] { UpdateHover(nullptr); });
 }
 
-bool TForm::DeliverDialogKey(int key, TShiftState shift) {
-  bool taken = false;
-  ForEachControl(this, [&](TControl* c) {
-    if (!taken && c->Visible() && c->Enabled()) taken = c->DialogKey(key, shift);
-  });
-  return taken;
+// Offers the key to every visible, enabled control below root, depth first in child order, until
+// one takes it.
+bool TForm::DeliverDialogKey(TWinControl* root, int key, TShiftState shift) {
+  for (int i = 0; i < root->ControlCount(); ++i) {
+    TControl* c = root->Controls(i);
+    bool taken = false;
+    // A control freed by the handler of what it did with the key had taken it.
+    if (c->Visible() && c->Enabled() && !Deliver(c, [&] { taken = c->DialogKey(key, shift); }))
+      return true;
+    if (taken) return true;
+    if (c->IsWindowed() && DeliverDialogKey(static_cast<TWinControl*>(c), key, shift)) return true;
+  }
+  return false;
 }
 
 void TForm::HostKey(int key, bool down, unsigned shift) {
   Guarded([&] {
     int k = key;
     if (!down) {
-      if (activeControl_) activeControl_->KeyUp(k, shift);
+      if (TWinControl* active = activeControl_) Deliver(active, [&] { active->KeyUp(k, shift); });
       return;
     }
     if (k == backend::kVkTab) {
       FocusNext(shift & ssShift);
       return;
     }
-    if (activeControl_) activeControl_->KeyDown(k, shift);
-    if (k != 0) DeliverDialogKey(k, shift);
+    if (TWinControl* active = activeControl_) Deliver(active, [&] { active->KeyDown(k, shift); });
+    if (k != 0) DeliverDialogKey(this, k, shift);
   });
 }
 

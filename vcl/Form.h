@@ -7,6 +7,8 @@
 #include "vcl/WinControl.h"
 #include "vcl/platform/Backend.h"
 
+class ComposedFaces;
+
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 using TBorderIcons = unsigned;
 enum TPosition { poDesigned, poScreenCenter };
@@ -54,6 +56,12 @@ class TForm : public TWinControl, public backend::WindowEvents {
 
   // Bookkeeping for controls, called by the library.
   void InvalidateArea(const TRect& r);
+  // The composed faces of the form's controls (ComposedFaces.h), and what drops them: a change
+  // to control's area, which leaves every face over or under it stale but control's own when
+  // keepItsOwn.
+  ComposedFaces& Faces() { return *faces_; }
+  const ComposedFaces& Faces() const { return *faces_; }
+  void DropFacesOver(const TControl& control, bool keepItsOwn);
   void UpdateNow();
   backend::Painter& BeginDirectPaint();
   void EndDirectPaint(const TRect& touched);
@@ -62,7 +70,9 @@ class TForm : public TWinControl, public backend::WindowEvents {
   void ControlHidden(TControl* control);
   void ControlRemoved(TControl* control);
 
-  // backend::WindowEvents: every input, from a real window or a test, enters here.
+  // backend::WindowEvents: every input, from a real window or a test, enters here. It reaches the
+  // controls' input methods, and so their handlers, through Deliver alone, which outlives a
+  // handler that frees the control or the form itself (see TControl::Raise).
   void HostPaint(backend::Painter& painter, const backend::Rect& dirty) override;
   void HostMouseMove(int x, int y, unsigned shift) override;
   void HostMouseButton(backend::MouseButton button, bool down, int x, int y,
@@ -88,12 +98,15 @@ class TForm : public TWinControl, public backend::WindowEvents {
   backend::WindowHost* ModalOwner() const;
   void UpdateHover(TControl* under);
   TControl* HitTest(int x, int y, bool allowDisabled = false);
-  bool DeliverDialogKey(int key, TShiftState shift);
+  bool DeliverDialogKey(TWinControl* root, int key, TShiftState shift);
   void FocusNext(bool backwards);
   template <class F>
   void Guarded(F&& handler);
+  template <class F>
+  bool Deliver(const TControl* control, F&& call);
 
   std::unique_ptr<backend::WindowHost> host_;
+  std::unique_ptr<ComposedFaces> faces_;
   TBorderStyle borderStyle_ = bsSizeable;
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   TPosition position_ = poDesigned;
@@ -106,7 +119,6 @@ class TForm : public TWinControl, public backend::WindowEvents {
   TWinControl* activeControl_ = nullptr;
   TControl* capture_ = nullptr;
   TControl* hover_ = nullptr;
-  TControl* dispatching_ = nullptr;
   // The control that took a left press and will hear Click if the release falls inside it.
   TControl* clickTarget_ = nullptr;
 };

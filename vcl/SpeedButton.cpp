@@ -1,6 +1,8 @@
 #include "vcl/SpeedButton.h"
 
+#include "vcl/ComposedFaces.h"
 #include "vcl/Edges.h"
+#include "vcl/Form.h"
 #include "vcl/TextLayout.h"
 
 TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner) {
@@ -34,9 +36,24 @@ void TSpeedButton::SetTransparent(bool v) {
   Invalidate();
 }
 
+FaceLook TSpeedButton::Look() const {
+  return {down_, flat_ && mouseInControl_ && Enabled(), glyph_, Font()};
+}
+
+bool TSpeedButton::Opaque() const {
+  const TForm* form = GetParentForm();
+  return form && form->Faces().Has(*this, Look());
+}
+
 void TSpeedButton::PaintOn(backend::Painter& painter, TPoint at, const backend::Rect& area) {
+  auto paint = [&] { TGraphicControl::PaintOn(painter, at, area); };
+  TForm* form = GetParentForm();
+  if (!form) {
+    paint();
+    return;
+  }
   const backend::Rect bounds{at.x, at.y, at.x + Width(), at.y + Height()};
-  faces_.Paint(painter, bounds, area, Look(), [&] { TGraphicControl::PaintOn(painter, at, area); });
+  form->Faces().Paint(*this, painter, bounds, area, Look(), paint);
 }
 
 void TSpeedButton::Paint() {
@@ -74,9 +91,8 @@ void TSpeedButton::Paint() {
 }
 
 void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  const TComponentWatch watch(this);
   TGraphicControl::MouseDown(button, shift, x, y);
-  if (watch.Freed() || button != mbLeft) return;
+  if (button != mbLeft) return;
   dragging_ = true;
   down_ = true;
   LookChanged();
@@ -93,9 +109,8 @@ void TSpeedButton::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  const TComponentWatch watch(this);
   TGraphicControl::MouseUp(button, shift, x, y);
-  if (watch.Freed() || !dragging_ || button != mbLeft) return;
+  if (!dragging_ || button != mbLeft) return;
   dragging_ = false;
   const bool doClick = x >= 0 && x < ClientWidth() && y >= 0 && y <= ClientHeight();
   down_ = false;

@@ -2,8 +2,9 @@
 // TSpeedButton: a windowless button with a glyph and a caption; a flat one shows its frame only
 // under the mouse.
 #include "vcl/ButtonLayout.h"
-#include "vcl/ComposedFaces.h"
 #include "vcl/GraphicControl.h"
+
+struct FaceLook;
 
 class TSpeedButton : public TGraphicControl {
  public:
@@ -24,8 +25,8 @@ class TSpeedButton : public TGraphicControl {
   bool MouseInControl() const { return mouseInControl_; }
 
   void Paint() override;
-  // With the face of its present look kept, a button repaints with one copy of it.
-  bool Opaque() const override { return faces_.Has(Look()); }
+  // With the face of its present look kept by its form, a button repaints with one copy of it.
+  bool Opaque() const override;
   void PaintOn(backend::Painter& painter, TPoint at, const backend::Rect& area) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
@@ -37,11 +38,10 @@ class TSpeedButton : public TGraphicControl {
   void FontChanged() override { LookChanged(); }
 
  private:
-  FaceLook Look() const { return {down_, flat_ && mouseInControl_ && Enabled(), glyph_, Font()}; }
+  FaceLook Look() const;
   // A change of state, or of a part of the look a face tells apart.
-  void LookChanged() { InvalidateKeeping(&faces_); }
+  void LookChanged() { InvalidateKeepingFaces(); }
 
-  ComposedFaces faces_{*this};
   TBitmap glyph_;
   TButtonLayout layout_ = blGlyphLeft;
   int margin_ = -1, spacing_ = 4;

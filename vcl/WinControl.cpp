@@ -46,11 +46,11 @@ void TWinControl::SetFocus() {
 }
 
 void TWinControl::KeyDown(int& key, TShiftState shift) {
-  if (OnKeyDown) OnKeyDown(this, key, shift);
+  Raise(OnKeyDown, key, shift);
 }
 
 void TWinControl::KeyUp(int& key, TShiftState shift) {
-  if (OnKeyUp) OnKeyUp(this, key, shift);
+  Raise(OnKeyUp, key, shift);
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {

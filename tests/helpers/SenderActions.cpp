@@ -8,7 +8,7 @@ namespace sender {
 
 std::string Name(const Case& c) {
   static const char* const kEvents[] = {"MouseDown", "Click", "MouseUp"};
-  static const char* const kActions[] = {"Free", "Hide", "Unparent"};
+  static const char* const kActions[] = {"Free", "Hide", "Unparent", "FreeForm"};
   return c.kind + "_" + kEvents[static_cast<int>(c.event)] + "_" +
          kActions[static_cast<int>(c.action)];
 }
@@ -21,12 +21,15 @@ std::vector<Case> Cases(const std::vector<std::string>& kinds) {
   std::vector<Case> cases;
   for (const std::string& kind : kinds)
     for (Event e : {Event::MouseDown, Event::Click, Event::MouseUp})
-      for (Action a : {Action::Free, Action::Hide, Action::Unparent}) cases.push_back({kind, e, a});
+      for (Action a : {Action::Free, Action::Hide, Action::Unparent, Action::FreeForm})
+        cases.push_back({kind, e, a});
   return cases;
 }
 
 void Check(const Case& c, const std::function<TControl*(TForm* form)>& make, const Attach& attach) {
   auto* form = new TForm(Application);
+  const TComponentWatch formLife(form);
+  const int forms = Application->ComponentCount();
   form->SetBorderStyle(bsNone);
   form->SetBounds(0, 0, 300, 200);
   // What lies under the control once it is gone: its parent, since a windowless control is never
@@ -57,22 +60,34 @@ void Check(const Case& c, const std::function<TControl*(TForm* form)>& make, con
       case Action::Unparent:
         self->SetParent(nullptr);
         break;
+      case Action::FreeForm:
+        delete self->GetParentForm();
+        break;
     }
   };
   attach(control, c.event, act);
 
+  // Each step of the person's, while the form is there.
+  auto step = [&](const std::function<void(TForm&)>& s) {
+    if (!formLife.Freed()) s(*form);
+  };
   for (int i = 0; i < 2; ++i) {
-    ui::MoveTo(*form, at.x, at.y);
-    ui::Press(*form, at.x, at.y);
-    ui::MoveTo(*form, at.x + 1, at.y);
-    ui::Release(*form, at.x + 1, at.y);
-    ui::Frame(*form);
+    step([&](TForm& f) { ui::MoveTo(f, at.x, at.y); });
+    step([&](TForm& f) { ui::Press(f, at.x, at.y); });
+    step([&](TForm& f) { ui::MoveTo(f, at.x + 1, at.y); });
+    step([&](TForm& f) { ui::Release(f, at.x + 1, at.y); });
+    step([&](TForm& f) { ui::Frame(f); });
   }
-  ui::MoveTo(*form, 5, 5);
-  ui::LeaveWindow(*form);
-  ui::Frame(*form);
+  step([&](TForm& f) { ui::MoveTo(f, 5, 5); });
+  step([&](TForm& f) { ui::LeaveWindow(f); });
+  step([&](TForm& f) { ui::Frame(f); });
 
   EXPECT_EQ(runs, 1) << "the handler runs once: after it, the control is no longer under the mouse";
+  if (c.action == Action::FreeForm) {
+    EXPECT_TRUE(formLife.Freed());
+    EXPECT_EQ(Application->ComponentCount(), forms - 1) << "the freed form left the application";
+    return;
+  }
   // The second click reaches what lies below.
   EXPECT_EQ(belowClicks, 1);
   if (c.action == Action::Free) {

@@ -1,7 +1,8 @@
 #pragma once
-// A handler that frees, hides or unparents its own sender, attached to one of the three mouse
-// events of a control, then clicked as a person would: the library must neither touch the freed
-// control nor lose its way afterwards (run under AddressSanitizer to see the first).
+// A handler that frees, hides or unparents its own sender, or frees the whole form, attached to one
+// of the three mouse events of a control, then clicked as a person would: the library must
+// neither touch the freed control or form nor lose its way afterwards (run under
+// AddressSanitizer to see the first).
 #include <functional>
 #include <ostream>
 #include <string>
@@ -13,7 +14,7 @@
 namespace sender {
 
 enum class Event { MouseDown, Click, MouseUp };
-enum class Action { Free, Hide, Unparent };
+enum class Action { Free, Hide, Unparent, FreeForm };
 
 struct Case {
   std::string kind;  // names the control factory in the suite's table
@@ -47,8 +48,8 @@ void AttachEvents(TControl* control, Event event, Handler handler) {
 using Attach = std::function<void(TControl* control, Event event, Handler handler)>;
 
 // Puts the control made by `make` on a form, makes its `event` do `action` on the sender, clicks
-// it twice, moves over it and paints; checks with gtest that the handler ran once and what it did
-// holds.
+// it twice, moves over it and paints (as long as the form is there); checks with gtest that the
+// handler ran once and what it did holds.
 void Check(const Case& c, const std::function<TControl*(TForm* form)>& make,
            const Attach& attach = AttachEvents<TControl>);
 

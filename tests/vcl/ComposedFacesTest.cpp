@@ -129,6 +129,22 @@ TEST_F(ComposedFaces, AHoverRepaintsTheButtonAloneWithOneCopyOfItsFace) {
   EXPECT_EQ(Differences(p.Frame(), Reference(hidden, true)), 0);
 }
 
+// Each form keeps the faces of its own controls: what changes on another form, even at the same
+// place, leaves them.
+TEST_F(ComposedFaces, AChangeOnAnotherFormLeavesTheFaces) {
+  Page p;
+  p.HoverTwice(p.button_);
+  Page other;
+  other.picture_->Picture().Assign(Picture(60, 60, MakeRgb(90, 90, 0)));
+  other.page_->SetColor(clAqua);
+  other.button_->SetLeft(20);
+  EXPECT_TRUE(p.button_->Opaque());
+  p.Hover(true);
+  EXPECT_TRUE(p.button_->Opaque());
+  const Change none{"None", [](Page&) {}};
+  EXPECT_EQ(Differences(p.Frame(), Reference(none, true)), 0);
+}
+
 class AChangeDropsTheFaces : public OffscreenTest, public ::testing::WithParamInterface<Change> {};
 
 // Every change that alters what the button shows, made while it keeps faces of both states: each
@@ -183,6 +199,21 @@ INSTANTIATE_TEST_SUITE_P(
                  p.page_->SetVisible(false);
                  p.picture_->Picture().Assign(Picture(60, 60, MakeRgb(0, 90, 0)));
                  p.page_->SetVisible(true);
+               }},
+        // Out of its form and back: faces belong to the form the button was on.
+        Change{"ChangedBeneathWhileOnAnotherForm",
+               [](Page& p) {
+                 auto* away = new TForm(Application);
+                 TPanel* there = p.Make<TPanel>(away, 0, 0, 100, 100);
+                 p.button_->SetParent(there);
+                 p.picture_->Picture().Assign(Picture(60, 60, MakeRgb(90, 0, 90)));
+                 p.button_->SetParent(p.page_);
+               }},
+        Change{"PageChangedWhileOffTheForm",
+               [](Page& p) {
+                 p.page_->SetParent(nullptr);
+                 p.picture_->Picture().Assign(Picture(60, 60, MakeRgb(0, 90, 90)));
+                 p.page_->SetParent(p.form_);
                }},
         // The second button's face holds the first one's edge, as it looked then.
         Change{"ButtonAboveKeepsFaces",
