@@ -55,10 +55,11 @@ void ComposedFaces::Paint(const TControl& control, backend::Painter& painter,
   std::shared_ptr<backend::NativeImage> image = painter.Snapshot(bounds);
   if (!image) return;
   Held* held = HeldFor(control);
-  if (!held) held = &held_.emplace_back(&control, TComponentWatch(&control), TRect{});
+  if (!held) held = &held_.emplace_back(Held{&control, TComponentWatch(&control), TRect{}});
   held->area = AreaInForm(control);
   if (held->faces.size() == kMostFaces) held->faces.erase(held->faces.begin());
-  Face& face = held->faces.emplace_back(look.down, look.hot, look.glyph, TFont(), std::move(image));
+  Face& face =
+      held->faces.emplace_back(Face{look.down, look.hot, look.glyph, TFont(), std::move(image)});
   face.font.Assign(look.font);
 }
 
