@@ -55,7 +55,7 @@ void ComposedFaces::Paint(const TControl& control, backend::Painter& painter,
   std::shared_ptr<backend::NativeImage> image = painter.Snapshot(bounds);
   if (!image) return;
   Held* held = HeldFor(control);
-  if (!held) held = &held_.emplace_back(Held{&control, TComponentWatch(&control), TRect{}});
+  if (!held) held = &held_.emplace_back(Held{&control, TComponentWatch(&control), TRect{}, {}});
   held->area = AreaInForm(control);
   if (held->faces.size() == kMostFaces) held->faces.erase(held->faces.begin());
   Face& face =
