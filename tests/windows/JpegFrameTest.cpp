@@ -19,9 +19,8 @@ class JpegFrame : public testing::TestWithParam<FrameCase> {};
 
 TEST_P(JpegFrame, TellsAWholeImageFromAPart) {
   const std::string& b = GetParam().bytes;
-  EXPECT_EQ(
-      formats::JpegComplete(reinterpret_cast<const unsigned char*>(b.data()), b.size()),
-      GetParam().complete);
+  EXPECT_EQ(formats::JpegComplete(reinterpret_cast<const unsigned char*>(b.data()), b.size()),
+            GetParam().complete);
 }
 
 const std::string kSoi = "\xFF\xD8"s, kEoi = "\xFF\xD9"s;
