@@ -19,7 +19,7 @@ done >"$work/medium/Logiciels/Logiciels.log"
 
 "$work/medium/Install" >"$work/install.log" 2>&1 &
 pid=$!
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Install$' | head -n 1 || true)
+box=$(find_window --onlyvisible '^Install$')
 [ -n "$box" ] || fail "no error box \"Install\" at start-up"
 read -r sw sh < <(xdotool getdisplaygeometry)
 read -r bx by bw bh < <(xwininfo -id "$box" | awk '/Absolute upper-left X/ { x = $NF }

@@ -46,7 +46,7 @@ software() { [ "$(at 5,5 $((CW - 5)),$((CH - 5)))" = "FFFCD2 FFFCD2" ]; }
 # The shell's error box: over the launcher (its transient), closed with its default button.
 error_box() {
   local box owner
-  box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Erreur$' | head -n 1 || true)
+  box=$(find_window --onlyvisible '^Erreur$')
   [ -n "$box" ] || fail "no error box after $1"
   owner=$(xprop -id "$box" WM_TRANSIENT_FOR | awk '{ print $NF }')
   (($(printf '%d' "$owner") == win)) || fail "the error box after $1 is not owned by the launcher"
@@ -70,8 +70,7 @@ error_box() {
 program_log=$work/install.log
 "$work/medium/Install" >"$program_log" 2>&1 &
 pid=$!
-win=$(timeout 10 xdotool search --sync --onlyvisible --name "^ NORDALE - Installations\$" |
-  head -n 1 || true)
+win=$(find_window --onlyvisible "^ NORDALE - Installations\$")
 [ -n "$win" ] || fail "no window \" NORDALE - Installations\""
 for _ in $(seq 25); do
   xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED_VERT && break

@@ -66,7 +66,7 @@ click() { xdotool mousemove "$1" "$2" click 1; }
 program_log=$work/install.log
 "$work/medium/Install" >"$program_log" 2>&1 &
 pid=$!
-win=$(timeout 10 xdotool search --sync --name "^ NORDALE - Installations\$" | head -n 1 || true)
+win=$(find_window "" "^ NORDALE - Installations\$")
 [ -n "$win" ] || fail "no window \" NORDALE - Installations\""
 read -r CW CH < <(xdotool getdisplaygeometry)
 for _ in $(seq 25); do
@@ -134,7 +134,7 @@ y=$(round_div $((CH * tag)) 100)
 # keeps its process id in $installer.
 installer_window() {
   local exe
-  setup=$(timeout 10 xdotool search --sync --name "^Installation de $1\$" | head -n 1 || true)
+  setup=$(find_window "" "^Installation de $1\$")
   [ -n "$setup" ] || fail "no window \"Installation de $1\" after the click"
   installer=$(xdotool getwindowpid "$setup") || fail "no process for \"Installation de $1\""
   exe=$(readlink "/proc/$installer/exe" || true)

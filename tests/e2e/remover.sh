@@ -30,8 +30,10 @@ start_xserver
 # The id of the window whose title is exactly $1, waiting up to 10 s for it.
 window() {
   # Only once it is viewable: the focus cannot be given to a window not yet mapped.
-  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 ||
-    fail "no window \"$1\""
+  local found
+  found=$(find_window --onlyvisible "^$1\$")
+  [ -n "$found" ] || fail "no window \"$1\""
+  echo "$found"
 }
 
 

@@ -26,6 +26,21 @@ expect_exit() {
   fail "the program is still running after $1"
 }
 
+# The first window whose name matches $2 (with xdotool's search options $1, "" for none), within
+# 10 s; empty when none came. xdotool ends at once when a window vanishes while it reads the tree
+# (the launcher's short-lived probe window, a frame the window manager drops): asked again, not
+# left to --sync.
+find_window() {
+  local found
+  for _ in $(seq 50); do
+    # shellcheck disable=SC2086  # the options, if any, are words
+    found=$(xdotool search $1 --name "$2" 2>/dev/null | head -n 1 || true)
+    [ -n "$found" ] && break
+    sleep 0.2
+  done
+  echo "$found"
+}
+
 take() { import -window root -depth 8 "$shot"; }
 
 # Takes screenshots for $until_seconds (6 by default) at most until the check "$@" passes; fails
