@@ -80,8 +80,9 @@ launcher_run() {
 }
 end_launcher_run() {
   local p
-  for p in "$pid" "$installer" "$wm"; do [ -n "$p" ] && kill "$p" 2>/dev/null; done
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  # A process already gone must not end the cleanup (set -e holds here too) and leave the X server.
+  for p in "$pid" "$installer" "$wm"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
   rm -rf "$work"
   return 0
 }
