@@ -292,5 +292,27 @@ TEST_F(PosixWindow, AMaximisedWindowTakesTheWorkAreaWithoutAWindowManager) {
             std::vector<Rgb>{0x0000FF});
 }
 
+// SDL wakes its loop with an event sent, over a second connection, to a window that may be
+// destroyed meanwhile: the server's BadWindow must not end the program, while any other error
+// still does, with Xlib's message. Run in a program of its own (the probe), since it may end.
+TEST_F(PosixWindow, OnlyAnEventSentToAWindowAlreadyGoneIsForgiven) {
+  struct Case {
+    const char* request;
+    int exitStatus;
+    const char* message;
+  };
+  for (const Case& c : {Case{"send", 0, ""}, Case{"map", 1, "BadWindow"}}) {
+    const std::string output = testing::TempDir() + "x_error_probe.txt";
+    const int status = std::system(
+        (std::string(X_ERROR_PROBE) + " " + c.request + " >" + output + " 2>&1").c_str());
+    std::ifstream in(output);
+    const std::string said{std::istreambuf_iterator<char>(in), {}};
+    std::remove(output.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << c.request << ": ended by a signal; said:\n" << said;
+    EXPECT_EQ(WEXITSTATUS(status), c.exitStatus) << c.request << ": said:\n" << said;
+    EXPECT_NE(said.find(c.message), std::string::npos) << c.request << ": said:\n" << said;
+  }
+}
+
 }  // namespace
 #endif

@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vcl/platform/MainThread.h"
 #include "vcl/platform/posix/Fonts.h"
 #include "vcl/platform/posix/SdlHost.h"
 #include "vcl/platform/posix/SdlInput.h"
+#include "vcl/platform/posix/X11Errors.h"
 
 namespace backend::posix {
 
@@ -39,6 +41,7 @@ void SdlBackend::StartVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     Fail("Cannot start the display");
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") LetWakeupsToVanishedWindowsGo();
   started_ = true;
   cursors_ = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW),
               SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND),
