@@ -9,29 +9,20 @@
 
 namespace {
 
+using namespace drawing_test;
+using namespace scaled_test;
 using backend::Pixels;
 using backend::Rect;
-using drawing_test::Canvas;
-using drawing_test::InkBounds;
-using drawing_test::Opaque;
-using drawing_test::WithRect;
-using scaled_test::DifferingPixels;
-using scaled_test::UpscaledByEdges;
 
-using drawing_test::kBlack;
-using drawing_test::kBlue;
-using drawing_test::kGreen;
-using drawing_test::kRed;
-using drawing_test::kWhite;
 constexpr int kLogicalW = 8, kLogicalH = 6;
 
 struct ScaledFillCase {
-  const char* name;
   double scale;
   Rect logical;
   // Worked out by hand: round(edge * scale), each edge alone.
   Rect device;
   backend::Size deviceSurface;
+  const char* name;
 };
 
 class ScaledFill : public testing::TestWithParam<ScaledFillCase> {};
@@ -48,12 +39,12 @@ TEST_P(ScaledFill, CoversWholeDevicePixelsBetweenRoundedEdges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rects, ScaledFill,
-    testing::Values(ScaledFillCase{"TwoInner", 2, {2, 1, 5, 4}, {4, 2, 10, 8}, {16, 12}},
-                    ScaledFillCase{"OneAndHalfOddEdges", 1.5, {1, 1, 4, 3}, {2, 2, 6, 5}, {12, 9}},
-                    ScaledFillCase{"OneAndHalfOnePixel", 1.5, {3, 2, 4, 3}, {5, 3, 6, 5}, {12, 9}},
-                    ScaledFillCase{"OneAndQuarter", 1.25, {1, 1, 3, 3}, {1, 1, 4, 4}, {10, 8}},
+    testing::Values(ScaledFillCase{2, {2, 1, 5, 4}, {4, 2, 10, 8}, {16, 12}, "TwoInner"},
+                    ScaledFillCase{1.5, {1, 1, 4, 3}, {2, 2, 6, 5}, {12, 9}, "OneAndHalfOddEdges"},
+                    ScaledFillCase{1.5, {3, 2, 4, 3}, {5, 3, 6, 5}, {12, 9}, "OneAndHalfOnePixel"},
+                    ScaledFillCase{1.25, {1, 1, 3, 3}, {1, 1, 4, 4}, {10, 8}, "OneAndQuarter"},
                     ScaledFillCase{
-                        "OneAndHalfPastTheEdges", 1.5, {-3, -1, 2, 7}, {0, 0, 3, 9}, {12, 9}}),
+                        1.5, {-3, -1, 2, 7}, {0, 0, 3, 9}, {12, 9}, "OneAndHalfPastTheEdges"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Six fills tiling the surface, their shared edges at odd logical coordinates.
