@@ -16,9 +16,10 @@ inline constexpr std::uint32_t Opaque(backend::Rgb rgb) {
   return 0xFF000000u | rgb;
 }
 
-// A surface of the given size filled with one colour.
-inline std::unique_ptr<backend::MemorySurface> Canvas(int width, int height, backend::Rgb fill) {
-  auto surface = backend::CreateMemorySurface(width, height);
+// A surface of the given logical size filled with one colour.
+inline std::unique_ptr<backend::MemorySurface> Canvas(int width, int height, backend::Rgb fill,
+                                                      double scale = 1) {
+  auto surface = backend::CreateMemorySurface(width, height, scale);
   surface->GetPainter().FillRect({0, 0, width, height}, fill);
   return surface;
 }

@@ -16,7 +16,8 @@ Size MeasureText(std::string_view utf8, const FontSpec& font);
 // Installed font families, sorted, without duplicates.
 std::vector<std::string> FontFamilies();
 
-// An image in memory that can be painted on and read back.
+// An image in memory that can be painted on and read back. Its painter takes logical pixels;
+// Read and GetSize give its device pixels.
 class MemorySurface {
  public:
   virtual ~MemorySurface() = default;
@@ -25,6 +26,9 @@ class MemorySurface {
   virtual Size GetSize() const = 0;
 };
 std::unique_ptr<MemorySurface> CreateMemorySurface(int width, int height);
+// width x height logical pixels at scale device pixels each: round(width * scale) x
+// round(height * scale) in memory. Scale 1 is the surface above.
+std::unique_ptr<MemorySurface> CreateMemorySurface(int width, int height, double scale);
 
 // Writes a PNG file; false when it could not be written.
 bool SavePng(const Pixels& pixels, const std::string& path);

@@ -24,7 +24,8 @@ void OffscreenHost::SetClientBounds(const Rect& screenRect) {
       screenRect.Width() != bounds_.Width() || screenRect.Height() != bounds_.Height();
   bounds_ = screenRect;
   if (!resized) return;
-  surface_ = CreateMemorySurface(std::max(1, bounds_.Width()), std::max(1, bounds_.Height()));
+  surface_ = CreateMemorySurface(std::max(1, bounds_.Width()), std::max(1, bounds_.Height()),
+                                 owner_.Scale());
   dirty_ = {0, 0, bounds_.Width(), bounds_.Height()};
 }
 

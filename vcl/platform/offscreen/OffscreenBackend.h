@@ -30,7 +30,7 @@ class OffscreenHost : public WindowHost {
   const Rect& ClientBoundsOnScreen() const { return bounds_; }
   const Rect& RestoreBounds() const { return restore_; }
 
-  // The image as it stands after painting what is pending.
+  // The image as it stands after painting what is pending, in device pixels.
   Pixels Frame();
   // The areas each Update painted, for tests and benchmarks of partial repaint.
   const std::vector<Rect>& PaintedAreas() const { return painted_; }
@@ -54,8 +54,10 @@ class OffscreenBackend : public Backend {
  public:
   // The usable area of a screen of that size: all of it less a 28-pixel task bar.
   static Rect WorkAreaOfScreen(int width, int height) { return {0, 0, width, height - 28}; }
-  // By default a 1024 x 768 screen.
-  explicit OffscreenBackend(Rect workArea = WorkAreaOfScreen(1024, 768)) : workArea_(workArea) {}
+  // By default a 1024 x 768 screen. Every size is in logical pixels; the frames hold scale device
+  // pixels to each.
+  explicit OffscreenBackend(Rect workArea = WorkAreaOfScreen(1024, 768), double scale = 1)
+      : workArea_(workArea), scale_(scale) {}
   std::unique_ptr<WindowHost> CreateHost(WindowEvents& events, const WindowStyle& style) override;
   Rect WorkArea() override { return workArea_; }
   Size MaximizedClientSize(const WindowStyle& style) override;
@@ -63,10 +65,12 @@ class OffscreenBackend : public Backend {
   // Nothing can arrive offscreen: a loop that waits here would wait for ever.
   void WaitMessage() override;
   void SetWorkArea(Rect r) { workArea_ = r; }
+  double Scale() const { return scale_; }
   void Forget(OffscreenHost* host);
 
  private:
   Rect workArea_;
+  double scale_;
   std::vector<OffscreenHost*> hosts_;
 };
 

@@ -31,24 +31,26 @@ cairo_surface_t* CairoImage::MaskedAtNaturalSize(Rgb color) const {
   return masked_.emplace(color, std::move(copy)).first->second.get();
 }
 
-cairo_surface_t* CairoImage::Masked(Size size, Rgb transparent) const {
+cairo_surface_t* CairoImage::Masked(Size size, Rgb transparent, bool smooth) const {
   cairo_surface_t* source = MaskedAtNaturalSize(transparent);
   if (size == Size{Width(), Height()}) return source;
-  if (stretched_.surface && stretched_.size == size && stretched_.transparent == transparent)
+  if (stretched_.surface && stretched_.size == size && stretched_.transparent == transparent &&
+      stretched_.smooth == smooth)
     return stretched_.surface.get();
   SurfacePtr scaled(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.cx, size.cy));
   ContextPtr cr(cairo_create(scaled.get()));
   cairo_scale(cr.get(), static_cast<double>(size.cx) / Width(),
               static_cast<double>(size.cy) / Height());
   cairo_set_source_surface(cr.get(), source, 0, 0);
-  // Masked pictures keep hard edges, as the system's own transparent stretch does.
-  cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_NEAREST);
+  // Hard edges are what the system's own transparent stretch draws at 96 dpi.
+  cairo_pattern_set_filter(cairo_get_source(cr.get()),
+                           smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
   cairo_pattern_set_extend(cairo_get_source(cr.get()), CAIRO_EXTEND_PAD);
   cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
   cairo_paint(cr.get());
   cr.reset();
   cairo_surface_flush(scaled.get());
-  stretched_ = {size, transparent, std::move(scaled)};
+  stretched_ = {size, transparent, smooth, std::move(scaled)};
   return stretched_.surface.get();
 }
 

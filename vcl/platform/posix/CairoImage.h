@@ -23,9 +23,9 @@ class CairoImage : public NativeImage {
   // Drawn scaled to size by the painter itself: a stretched copy would hold a screenful of
   // memory for a background that is drawn once.
   cairo_surface_t* Original() const { return original_.get(); }
-  // The picture at size without the pixels of the transparent colour. Owned by the image; it
-  // stays valid until a different size or colour is asked for.
-  cairo_surface_t* Masked(Size size, Rgb transparent) const;
+  // The picture at size without the pixels of the transparent colour, stretched with hard edges
+  // or smoothly. Owned by the image; it stays valid until something else is asked for.
+  cairo_surface_t* Masked(Size size, Rgb transparent, bool smooth) const;
 
  private:
   cairo_surface_t* MaskedAtNaturalSize(Rgb color) const;
@@ -35,6 +35,7 @@ class CairoImage : public NativeImage {
   struct Stretched {
     Size size;
     Rgb transparent = 0;
+    bool smooth = false;
     SurfacePtr surface;
   };
   mutable Stretched stretched_;

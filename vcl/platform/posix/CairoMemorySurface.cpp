@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "vcl/base/DeviceScale.h"
 #include "vcl/platform/Drawing.h"
 #include "vcl/platform/posix/CairoPainter.h"
 #include "vcl/platform/posix/CairoPixels.h"
@@ -11,11 +12,11 @@ namespace {
 // Opaque like a window's surface: what is read back never carries transparency.
 class CairoMemorySurface : public MemorySurface {
  public:
-  CairoMemorySurface(int width, int height)
-      : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(width, 0),
-                                            std::max(height, 0))),
+  CairoMemorySurface(int width, int height, double scale)
+      : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(ToDevice(width, scale), 0),
+                                            std::max(ToDevice(height, scale), 0))),
         cr_(cairo_create(surface_.get())),
-        painter_(cr_.get()) {}
+        painter_(cr_.get(), std::nullopt, scale) {}
   Painter& GetPainter() override { return painter_; }
   Pixels Read() const override { return posix::PixelsFromOpaqueSurface(surface_.get()); }
   Size GetSize() const override {
@@ -32,7 +33,11 @@ class CairoMemorySurface : public MemorySurface {
 }  // namespace
 
 std::unique_ptr<MemorySurface> CreateMemorySurface(int width, int height) {
-  return std::make_unique<CairoMemorySurface>(width, height);
+  return CreateMemorySurface(width, height, 1);
+}
+
+std::unique_ptr<MemorySurface> CreateMemorySurface(int width, int height, double scale) {
+  return std::make_unique<CairoMemorySurface>(width, height, scale);
 }
 
 }  // namespace backend

@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include "vcl/base/DeviceScale.h"
 #include "vcl/platform/posix/CairoImage.h"
 #include "vcl/platform/posix/TextLayouts.h"
 
@@ -15,7 +16,8 @@ void AddRectangle(cairo_t* cr, const Rect& r) {
 
 }  // namespace
 
-CairoPainter::CairoPainter(cairo_t* cr, std::optional<Rect> limit) : cr_(cr), limit_(limit) {
+CairoPainter::CairoPainter(cairo_t* cr, std::optional<Rect> limit, double scale)
+    : cr_(cr), scale_(scale), limit_(limit) {
   // Integer rectangles then cover whole pixels and nothing else.
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
   SetClip(std::nullopt);
@@ -26,11 +28,15 @@ void CairoPainter::SetClip(const std::optional<Rect>& r) {
   if (limit_) clip_ = clip_ ? clip_->Intersect(*limit_) : *limit_;
 }
 
+Rect CairoPainter::Device(const Rect& r) const {
+  return ToDevice(r, scale_);
+}
+
 void CairoPainter::ApplyClip() {
   if (applied_ && *applied_ == clip_) return;
   cairo_reset_clip(cr_);
   if (clip_) {
-    AddRectangle(cr_, *clip_);
+    AddRectangle(cr_, Device(*clip_));
     cairo_clip(cr_);
   }
   applied_ = clip_;
@@ -45,7 +51,7 @@ void CairoPainter::FillRect(const Rect& r, Rgb color) {
   if (r.Empty()) return;
   ApplyClip();
   SetColor(color);
-  AddRectangle(cr_, r);
+  AddRectangle(cr_, Device(r));
   cairo_fill(cr_);
 }
 
@@ -53,38 +59,49 @@ void CairoPainter::DrawText(int x, int y, std::string_view utf8, const FontSpec&
   if (utf8.empty()) return;
   ApplyClip();
   SetColor(color);
-  cairo_move_to(cr_, x, y);
+  // Laid out in logical pixels, as it was measured, but its glyphs drawn at device resolution
+  // from a corner on a whole device pixel.
+  cairo_save(cr_);
+  cairo_translate(cr_, ToDevice(x, scale_), ToDevice(y, scale_));
+  cairo_scale(cr_, scale_, scale_);
+  cairo_move_to(cr_, 0, 0);
   pango_cairo_show_layout(cr_, LineLayout(utf8, font));
+  cairo_restore(cr_);
   cairo_new_path(cr_);
 }
 
 void CairoPainter::DrawImage(const NativeImage& image, const Rect& dst,
                              std::optional<Rgb> transparent) {
-  if (dst.Empty() || image.Width() <= 0 || image.Height() <= 0) return;
+  const Rect device = Device(dst);
+  if (device.Empty() || image.Width() <= 0 || image.Height() <= 0) return;
   ApplyClip();
   // Every NativeImage of this platform is a CairoImage: CreateNativeImage makes no other kind.
   const auto& picture = static_cast<const CairoImage&>(image);
   if (transparent) {
-    cairo_set_source_surface(cr_, picture.Masked({dst.Width(), dst.Height()}, *transparent),
-                             dst.left, dst.top);
+    // Resampled once from the source at the device size: a scaled screen gets smooth edges.
+    cairo_set_source_surface(
+        cr_, picture.Masked({device.Width(), device.Height()}, *transparent, scale_ != 1),
+        device.left, device.top);
     cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
   } else {
     cairo_set_source_surface(cr_, picture.Original(), 0, 0);
     cairo_pattern_t* pattern = cairo_get_source(cr_);
     cairo_matrix_t toPicture;
-    cairo_matrix_init_scale(&toPicture, static_cast<double>(picture.Width()) / dst.Width(),
-                            static_cast<double>(picture.Height()) / dst.Height());
-    cairo_matrix_translate(&toPicture, -dst.left, -dst.top);
+    cairo_matrix_init_scale(&toPicture, static_cast<double>(picture.Width()) / device.Width(),
+                            static_cast<double>(picture.Height()) / device.Height());
+    cairo_matrix_translate(&toPicture, -device.left, -device.top);
     cairo_pattern_set_matrix(pattern, &toPicture);
-    const bool natural = dst.Width() == picture.Width() && dst.Height() == picture.Height();
+    const bool natural = device.Width() == picture.Width() && device.Height() == picture.Height();
     cairo_pattern_set_filter(pattern, natural ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
   }
-  AddRectangle(cr_, dst);
+  AddRectangle(cr_, device);
   cairo_fill(cr_);
 }
 
-std::shared_ptr<NativeImage> CairoPainter::Snapshot(const Rect& r) {
+// The picture holds device pixels: drawn back over r it is copied pixel for pixel.
+std::shared_ptr<NativeImage> CairoPainter::Snapshot(const Rect& logical) {
+  const Rect r = Device(logical);
   cairo_surface_t* target = cairo_get_target(cr_);
   if (r.Empty() || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
   // A control laid out for a size the window has not taken yet lies partly off its surface.
