@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include "support/DiscImage.h"
@@ -19,9 +20,12 @@ const char* const kUsage =
     "      Vérifie le support : une ligne par erreur ou avertissement.\n"
     "      Code de sortie 0 sans erreur (1 avec --strict s'il y a des avertissements),\n"
     "      1 s'il y a des erreurs, 2 si la vérification est impossible.\n"
-    "  support apercu DOSSIER [--ecran LxH]... [--sortie DOSSIER]\n"
+    "  support apercu DOSSIER [--ecran LxH]... [--echelle E] [--sortie DOSSIER]\n"
     "      Enregistre en PNG les pages Accueil, Logiciels et carte telles que le lanceur\n"
     "      les affiche, pour chaque taille d'écran (par défaut 800x600, 1024x768, 1920x1080).\n"
+    "      Avec --echelle E (1, 1.25, 1.5 ou 2, avec un point ou une virgule), l'écran a E\n"
+    "      pixels par point : les pages, disposées comme à l'échelle 1, sont enregistrées en\n"
+    "      pixels dans LxH@E-accueil.png, -logiciels.png et -carte.png.\n"
     "  support image DOSSIER FICHIER.iso [--nom LIBELLE] [--forcer]\n"
     "      Vérifie le support puis construit son image ISO 9660 (Joliet, Rock Ridge), avec\n"
     "      autorun.inf pour Install.exe et autorun.sh pour Install.\n"
@@ -86,6 +90,32 @@ ScreenSize ParseScreen(const std::string& text) {
   return size;
 }
 
+// One of the scales a preview is painted at, written with a decimal point or a French decimal
+// comma: "1,5" is 1.5, and so are "1.5" and "1.50".
+double ParseScale(const std::string& text) {
+  std::string number;  // digits, then at most one point and digits
+  bool valid = !text.empty() && text.size() <= 8, separator = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      number += c;
+    } else if ((c == '.' || c == ',') && !separator && !number.empty()) {
+      separator = true;
+      number += '.';
+    } else {
+      valid = false;
+    }
+  }
+  if (valid && number.back() != '.') {
+    if (separator) {
+      while (number.back() == '0') number.pop_back();
+      if (number.back() == '.') number.pop_back();
+    }
+    for (const double scale : kPreviewScales)
+      if (number == ScaleName(scale)) return scale;
+  }
+  throw Usage{"échelle incorrecte : " + text + " (1, 1.25, 1.5 ou 2 ; par exemple 1,5)"};
+}
+
 int Verifier(const std::vector<std::string>& args, std::ostream& out) {
   const Words words = Split(args, {"--json", "--strict"}, {});
   const Findings findings = VerifyMedium(PathFromUtf8(Folder(words, 1)));
@@ -94,17 +124,31 @@ int Verifier(const std::vector<std::string>& args, std::ostream& out) {
   return words.Flag("--strict") && HasWarnings(findings) ? 1 : 0;
 }
 
-int Apercu(const std::vector<std::string>& args, std::ostream& out) {
-  const Words words = Split(args, {}, {"--ecran", "--sortie"});
+int Apercu(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const Words words = Split(args, {}, {"--ecran", "--echelle", "--sortie"});
   const std::string medium = Folder(words, 1);
   std::vector<ScreenSize> screens;
   std::string folder = "apercu";
+  std::optional<double> scale;
   for (const auto& [name, value] : words.options) {
     if (name == "--ecran") screens.push_back(ParseScreen(value));
     if (name == "--sortie") folder = value;
+    if (name == "--echelle") {
+      if (scale) throw Usage{"--echelle donnée deux fois"};
+      scale = ParseScale(value);
+    }
   }
   if (screens.empty()) screens = {{800, 600}, {1024, 768}, {1920, 1080}};
-  const PreviewResult result = WritePreview(medium, screens, folder);
+#ifdef _WIN32
+  // The GDI drawing driver draws at scale 1 only.
+  if (scale.value_or(1) != 1) {
+    err << "support: l'aperçu à une autre échelle que 1 a besoin de la version Linux de support\n";
+    return 2;
+  }
+#else
+  (void)err;
+#endif
+  const PreviewResult result = WritePreview(medium, screens, folder, scale.value_or(1));
   out << "Aperçus écrits :\n";
   for (const std::string& file : result.files) out << "  " << file << "\n";
   for (const std::string& box : result.errorBoxes)
@@ -133,7 +177,7 @@ int RunSupport(const std::vector<std::string>& args, std::ostream& out, std::ost
   try {
     if (args.empty()) throw Usage{"commande manquante"};
     if (args[0] == "verifier") return Verifier(args, out);
-    if (args[0] == "apercu") return Apercu(args, out);
+    if (args[0] == "apercu") return Apercu(args, out, err);
     if (args[0] == "image") return Image(args, out, err);
     throw Usage{"commande inconnue : " + args[0]};
   } catch (const Usage& usage) {

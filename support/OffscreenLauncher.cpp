@@ -4,9 +4,10 @@
 #include "vcl/Application.h"
 #include "vcl/platform/offscreen/OffscreenBackend.h"
 
-OffscreenLauncher::OffscreenLauncher(const std::string& mediumFolder, ScreenSize screen) {
+OffscreenLauncher::OffscreenLauncher(const std::string& mediumFolder, ScreenSize screen,
+                                     double scale) {
   backend::SetCurrentBackend(std::make_unique<backend::OffscreenBackend>(
-      backend::OffscreenBackend::WorkAreaOfScreen(screen.width, screen.height)));
+      backend::OffscreenBackend::WorkAreaOfScreen(screen.width, screen.height), scale));
   app_ = std::make_unique<TApplication>();
   // An offscreen box would wait for ever for a click: its message is kept instead.
   app_->OnException = [this](const Exception& e) { errorBoxes_.push_back(e.Message()); };

@@ -1,6 +1,7 @@
 #pragma once
 // The launcher's own window started on a medium folder as the program starts it, on an offscreen
-// screen of a given size: what it lays out and paints is what the launcher shows there.
+// screen of a given size: what it lays out and paints is what the launcher shows there. The size
+// is in logical (96-dpi) pixels; at a scale the frames hold that many device pixels to each.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ struct ScreenSize {
 
 class OffscreenLauncher {
  public:
-  OffscreenLauncher(const std::string& mediumFolder, ScreenSize screen);
+  OffscreenLauncher(const std::string& mediumFolder, ScreenSize screen, double scale = 1);
   ~OffscreenLauncher();
   OffscreenLauncher(const OffscreenLauncher&) = delete;
   OffscreenLauncher& operator=(const OffscreenLauncher&) = delete;
@@ -24,7 +25,7 @@ class OffscreenLauncher {
   TFicheInstall& Form() { return *form_; }
   // What the launcher's error box showed during start-up, one message per box.
   const std::vector<std::string>& ErrorBoxes() const { return errorBoxes_; }
-  // The window's image with what is pending painted.
+  // The window's image with what is pending painted, in device pixels.
   backend::Pixels Frame();
 
  private:

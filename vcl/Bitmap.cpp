@@ -63,7 +63,9 @@ const backend::NativeImage* TBitmap::Data::Native() const {
 }
 
 void TBitmap::LoadFromFile(const std::string& path) {
-  SetPixels(LoadPictureFile(path));
+  backend::PictureToDraw picture = LoadPictureFileToDraw(path);
+  data_ = std::make_shared<const Data>(std::move(picture.pixels), std::move(picture.scalable));
+  Changed();
 }
 
 void TBitmap::SetTransparent(bool v) {

@@ -28,7 +28,8 @@ class TBitmap {
   // nothing at start-up.
   void SetPixelsLater(std::function<backend::Pixels()> decode);
   const backend::Pixels& Pixels() const { return data_->Get(); }
-  // Any picture kind the library reads; the kind comes from the extension.
+  // Any picture kind the library reads; the kind comes from the extension. A metafile is drawn
+  // on a scaled surface played again at its device size.
   void LoadFromFile(const std::string& path);
 
   // With Transparent, drawing leaves out TransparentColor, which by default is the colour of
@@ -54,7 +55,12 @@ class TBitmap {
   // not held twice) and are read back from there if asked for again.
   class Data {
    public:
-    explicit Data(backend::Pixels pixels) : pixels_(std::move(pixels)) { Measure(); }
+    // native, when given, is the backend's picture of those pixels already made (a metafile
+    // that plays itself again at each scale).
+    explicit Data(backend::Pixels pixels, std::shared_ptr<backend::NativeImage> native = nullptr)
+        : pixels_(std::move(pixels)), native_(std::move(native)) {
+      Measure();
+    }
     explicit Data(std::function<backend::Pixels()> decode) : decode_(std::move(decode)) {}
     const backend::Pixels& Get() const;
     int Width() const { return Decoded().width_; }

@@ -44,30 +44,45 @@ std::string WithoutDot(const std::string& ext) {
   return !ext.empty() && ext.front() == '.' ? ext.substr(1) : ext;
 }
 
-backend::Pixels Decode(std::string_view bytes, PictureKind kind) {
+// toDraw: with the picture that plays a metafile again at each scale, where the platform has one.
+backend::PictureToDraw Decode(std::string_view bytes, PictureKind kind, bool toDraw) {
   std::optional<std::string> icon;
   if (kind == PictureKind::Icon) {
     icon = formats::SelectIconImage(bytes);
     if (!icon) throw EInvalidGraphic(InvalidMessage(kind));
     bytes = *icon;
   }
-  auto pixels = backend::DecodePicture(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                       bytes.size(), kind);
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (toDraw) {
+    auto picture = backend::DecodePictureToDraw(data, bytes.size(), kind);
+    if (!picture) throw EInvalidGraphic(InvalidMessage(kind));
+    return std::move(*picture);
+  }
+  auto pixels = backend::DecodePicture(data, bytes.size(), kind);
   if (!pixels) throw EInvalidGraphic(InvalidMessage(kind));
-  return std::move(*pixels);
+  return {std::move(*pixels), nullptr};
+}
+
+backend::PictureToDraw Load(const std::string& path, bool toDraw) {
+  const PictureKind kind = KindOf(WithoutDot(ExtractFileExt(path)));
+  const auto bytes = backend::LoadFileBytes(path, kMaxPictureBytes);
+  if (!bytes) throw EFOpenError("Impossible d'ouvrir le fichier " + backend::NativePath(path));
+  return Decode(*bytes, kind, toDraw);
 }
 
 }  // namespace
 
 backend::Pixels LoadPictureFile(const std::string& path) {
-  const PictureKind kind = KindOf(WithoutDot(ExtractFileExt(path)));
-  const auto bytes = backend::LoadFileBytes(path, kMaxPictureBytes);
-  if (!bytes) throw EFOpenError("Impossible d'ouvrir le fichier " + backend::NativePath(path));
-  return Decode(*bytes, kind);
+  return Load(path, false).pixels;
+}
+
+backend::PictureToDraw LoadPictureFileToDraw(const std::string& path) {
+  return Load(path, true);
 }
 
 backend::Pixels LoadPictureBytes(const unsigned char* data, std::size_t size,
                                  const std::string& ext) {
   return Decode(std::string_view(reinterpret_cast<const char*>(data), size),
-                KindOf(WithoutDot(ext)));
+                KindOf(WithoutDot(ext)), false)
+      .pixels;
 }

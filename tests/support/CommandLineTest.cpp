@@ -25,6 +25,31 @@ TEST(CommandLineTest, WhatCannotRunEndsWithTwoAndSaysWhy) {
       {{"apercu", medium.Path(), "--ecran", "20x20"},
        "taille d'écran incorrecte : 20x20 (par exemple 1024x768)"},
       {{"apercu", medium.Path(), "--sortie"}, "--sortie attend une valeur"},
+      {{"apercu", medium.Path(), "--echelle"}, "--echelle attend une valeur"},
+      {{"apercu", medium.Path(), "--echelle", "3"},
+       "échelle incorrecte : 3 (1, 1.25, 1.5 ou 2 ; par exemple 1,5)"},
+      {{"apercu", medium.Path(), "--echelle", "0"},
+       "échelle incorrecte : 0 (1, 1.25, 1.5 ou 2 ; par exemple 1,5)"},
+      {{"apercu", medium.Path(), "--echelle", ""},
+       "échelle incorrecte :  (1, 1.25, 1.5 ou 2 ; par exemple 1,5)"},
+      {{"apercu", medium.Path(), "--echelle", "1.75"},
+       "échelle incorrecte : 1.75 (1, 1.25, 1.5 ou 2 ; par exemple 1,5)"},
+      {{"apercu", medium.Path(), "--echelle", "-2"},
+       "échelle incorrecte : -2 (1, 1.25, 1.5 ou 2 ; par exemple 1,5)"},
+      {{"apercu", medium.Path(), "--echelle", "1.5x"},
+       "échelle incorrecte : 1.5x (1, 1.25, 1.5 ou 2 ; par exemple 1,5)"},
+      {{"apercu", medium.Path(), "--echelle", "150%"},
+       "échelle incorrecte : 150% (1, 1.25, 1.5 ou 2 ; par exemple 1,5)"},
+      {{"apercu", medium.Path(), "--echelle", "1,5,0"},
+       "échelle incorrecte : 1,5,0 (1, 1.25, 1.5 ou 2 ; par exemple 1,5)"},
+      {{"apercu", medium.Path(), "--echelle", ",5"},
+       "échelle incorrecte : ,5 (1, 1.25, 1.5 ou 2 ; par exemple 1,5)"},
+      {{"apercu", medium.Path(), "--echelle", "2."},
+       "échelle incorrecte : 2. (1, 1.25, 1.5 ou 2 ; par exemple 1,5)"},
+      {{"apercu", medium.Path(), "--echelle", "1e0"},
+       "échelle incorrecte : 1e0 (1, 1.25, 1.5 ou 2 ; par exemple 1,5)"},
+      {{"apercu", medium.Path(), "--echelle", "2", "--echelle", "1.5"},
+       "--echelle donnée deux fois"},
       {{"image", medium.Path()}, "nombre d'arguments incorrect"},
   };
   for (const Refused& c : cases) {
@@ -34,6 +59,39 @@ TEST(CommandLineTest, WhatCannotRunEndsWithTwoAndSaysWhy) {
         << err.str();
   }
 }
+
+#ifdef _WIN32
+
+TEST(CommandLineTest, WindowsSendsTheAuthorToTheLinuxBuildForAScale) {
+  SampleMedium medium;
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSupport({"apercu", medium.Path(), "--echelle", "1,5", "--sortie", medium / "vues"},
+                       out, err),
+            2);
+  EXPECT_NE(err.str().find("version Linux"), std::string::npos) << err.str();
+}
+
+#else
+
+TEST(CommandLineTest, AScaleIsTakenWithAPointOrADecimalComma) {
+  SampleMedium medium;
+  medium.WriteCatalogue(Product("Oscilia", "Oscilia") + Targets());
+  const auto comma = medium.Support(
+      {"apercu", "--ecran", "800x600", "--echelle", "1,5", "--sortie", medium / "virgule"});
+  EXPECT_EQ(comma.status, 0) << comma.err;
+  EXPECT_NE(comma.out.find("800x600@1.5-logiciels.png\n"), std::string::npos) << comma.out;
+  const auto point = medium.Support(
+      {"apercu", "--ecran", "800x600", "--echelle", "1.25", "--sortie", medium / "point"});
+  EXPECT_EQ(point.status, 0) << point.err;
+  EXPECT_NE(point.out.find("800x600@1.25-carte.png\n"), std::string::npos) << point.out;
+  // Scale 1 keeps the names of a preview without a scale.
+  const auto one = medium.Support(
+      {"apercu", "--ecran", "800x600", "--echelle", "1,0", "--sortie", medium / "un"});
+  EXPECT_EQ(one.status, 0) << one.err;
+  EXPECT_NE(one.out.find("800x600-accueil.png\n"), std::string::npos) << one.out;
+}
+
+#endif
 
 TEST(CommandLineTest, HelpListsTheThreeCommands) {
   std::ostringstream out, err;

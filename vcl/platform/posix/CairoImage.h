@@ -26,6 +26,12 @@ class CairoImage : public NativeImage {
   // The picture at size without the pixels of the transparent colour, stretched with hard edges
   // or smoothly. Owned by the image; it stays valid until something else is asked for.
   cairo_surface_t* Masked(Size size, Rgb transparent, bool smooth) const;
+  // What a painter at a scale other than 1 draws at size device pixels: this picture, which it
+  // resamples; a metafile's is played again at that size.
+  virtual const CairoImage& AtDeviceSize(Size device) const {
+    (void)device;
+    return *this;
+  }
 
  private:
   cairo_surface_t* MaskedAtNaturalSize(Rgb color) const;

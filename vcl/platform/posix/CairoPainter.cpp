@@ -75,8 +75,12 @@ void CairoPainter::DrawImage(const NativeImage& image, const Rect& dst,
   const Rect device = Device(dst);
   if (device.Empty() || image.Width() <= 0 || image.Height() <= 0) return;
   ApplyClip();
-  // Every NativeImage of this platform is a CairoImage: CreateNativeImage makes no other kind.
-  const auto& picture = static_cast<const CairoImage&>(image);
+  // Every NativeImage of this platform is a CairoImage: CreateNativeImage and the metafile
+  // decoder make no other kind.
+  const auto& given = static_cast<const CairoImage&>(image);
+  // At scale 1 every picture is drawn from its pixels, as a plain 96-dpi program draws it.
+  const CairoImage& picture =
+      scale_ == 1 ? given : given.AtDeviceSize({device.Width(), device.Height()});
   if (transparent) {
     // Resampled once from the source at the device size: a scaled screen gets smooth edges.
     cairo_set_source_surface(

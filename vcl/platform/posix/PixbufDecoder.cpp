@@ -88,4 +88,13 @@ std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size,
   return std::nullopt;
 }
 
+std::optional<PictureToDraw> DecodePictureToDraw(const unsigned char* data, std::size_t size,
+                                                 PictureKind kind) {
+  if (kind == PictureKind::Metafile || kind == PictureKind::EnhancedMetafile)
+    return posix::DecodeMetafileToDraw(data, size, kind);
+  auto pixels = DecodePicture(data, size, kind);
+  if (!pixels) return std::nullopt;
+  return PictureToDraw{std::move(*pixels), nullptr};
+}
+
 }  // namespace backend

@@ -178,4 +178,12 @@ std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size,
   return std::nullopt;
 }
 
+// The GDI driver draws at scale 1 only so far: every picture is drawn from its pixels.
+std::optional<PictureToDraw> DecodePictureToDraw(const unsigned char* data, std::size_t size,
+                                                 PictureKind kind) {
+  auto pixels = DecodePicture(data, size, kind);
+  if (!pixels) return std::nullopt;
+  return PictureToDraw{std::move(*pixels), nullptr};
+}
+
 }  // namespace backend
