@@ -13,10 +13,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "vcl/base/DeviceScale.h"
 #include "vcl/platform/Backend.h"
 
 extern char** environ;
@@ -40,8 +42,9 @@ class VirtualScreen {
     if (pipe(fds) != 0) return false;
     const std::string fd = std::to_string(fds[1]);
     const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
-    std::vector<std::string> args = {"Xvfb", "-displayfd", fd,          "-screen",
-                                     "0",    screen,       "-nolisten", "tcp"};
+    // -noreset: the root window's resources a test sets stay when its last client leaves.
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fd,    "-screen", "0",
+                                     screen, "-nolisten",  "tcp", "-noreset"};
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -61,6 +64,8 @@ class VirtualScreen {
     if (number.empty()) return false;
     setenv("DISPLAY", (":" + number).c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    // At 96 dpi, whatever the desktop running the tests says; the scaled tests set their own.
+    unsetenv("GDK_SCALE");
     return true;
   }
 
@@ -115,14 +120,12 @@ class PosixWindow : public testing::Test {
  protected:
   static constexpr Rect kBounds{100, 80, 400, 280};
 
+  // One X server for the whole program, ended as it exits: SDL's connection to the display
+  // outlives every backend, so a second server would find it broken.
   static void SetUpTestSuite() {
-    if (!HaveTool("Xvfb") || !HaveTool("xdotool") || !HaveTool("import")) return;
-    screen_ = new VirtualScreen;
-    if (!screen_->Start()) TearDownTestSuite();
-  }
-  static void TearDownTestSuite() {
-    delete screen_;
-    screen_ = nullptr;
+    if (screen_ || !HaveTool("Xvfb") || !HaveTool("xdotool") || !HaveTool("import")) return;
+    auto screen = std::make_unique<VirtualScreen>();
+    if (screen->Start()) screen_ = std::move(screen);
   }
 
   void SetUp() override {
@@ -178,7 +181,7 @@ class PosixWindow : public testing::Test {
     return pixels;
   }
 
-  static inline VirtualScreen* screen_ = nullptr;
+  static inline std::unique_ptr<VirtualScreen> screen_;
   Recorder events_;
   std::unique_ptr<backend::Backend> backend_;
 };
@@ -313,6 +316,131 @@ TEST_F(PosixWindow, OnlyAnEventSentToAWindowAlreadyGoneIsForgiven) {
     EXPECT_NE(said.find(c.message), std::string::npos) << c.request << ": said:\n" << said;
   }
 }
+
+// The same window on a desktop that asks for a scale, in one of the two ways: the form sees
+// logical pixels, the screen shows device ones.
+struct DesktopScaleCase {
+  const char* name;
+  const char* gdkScale;   // nullptr: not set
+  const char* resources;  // the root window's RESOURCE_MANAGER, nullptr: none
+  double scale;
+  // A point of the screen inside the window (at kBounds) and the client point it is.
+  int screenX, screenY, clientX, clientY;
+  Rect workArea;  // the 800 x 600 screen, logical
+};
+
+class PosixScaledWindow : public PosixWindow, public testing::WithParamInterface<DesktopScaleCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(screen_) << "needs Xvfb, xdotool and ImageMagick, and an Xvfb that starts";
+    ASSERT_TRUE(HaveTool("xrdb")) << "needs xrdb (x11-xserver-utils)";
+    if (GetParam().gdkScale) setenv("GDK_SCALE", GetParam().gdkScale, 1);
+    SetResources(GetParam().resources);
+    PosixWindow::SetUp();
+  }
+  void TearDown() override {
+    unsetenv("GDK_SCALE");
+    SetResources(nullptr);
+  }
+
+  // The root window's resources, as a desktop sets them; read by every backend as its display
+  // starts. nullptr: none.
+  static void SetResources(const char* text) {
+    if (!text) {
+      ASSERT_EQ(std::system("xrdb -remove"), 0);
+      return;
+    }
+    const std::string file = testing::TempDir() + "posix_window_resources";
+    std::ofstream(file) << text;
+    ASSERT_EQ(std::system(("xrdb -nocpp -load " + file).c_str()), 0);
+    std::remove(file.c_str());
+  }
+
+  Rect Device(const Rect& r) const { return backend::ToDevice(r, GetParam().scale); }
+};
+
+TEST_P(PosixScaledWindow, TheWorkAreaIsInLogicalPixels) {
+  EXPECT_EQ(backend_->WorkArea(), GetParam().workArea);
+  EXPECT_EQ(backend_->MaximizedClientSize({}),
+            (backend::Size{GetParam().workArea.Width(), GetParam().workArea.Height()}));
+}
+
+TEST_P(PosixScaledWindow, TheWindowCoversItsDevicePixels) {
+  auto host = ShowWindow();
+  EXPECT_EQ(host->ClientSize(), (backend::Size{kBounds.Width(), kBounds.Height()}));
+  const Rect d = Device(kBounds);
+  EXPECT_EQ(Screen({d.left, d.top, d.left + 1, d.top + 1}), std::vector<Rgb>{0x0000FF});
+  EXPECT_EQ(Screen({d.right - 1, d.bottom - 1, d.right, d.bottom}), std::vector<Rgb>{0x0000FF});
+  EXPECT_NE(Screen({d.left - 1, d.top - 1, d.left, d.top}), std::vector<Rgb>{0x0000FF});
+}
+
+TEST_P(PosixScaledWindow, ClicksArriveInLogicalClientCoordinates) {
+  auto host = ShowWindow();
+  const DesktopScaleCase& c = GetParam();
+  Xdotool("mousemove " + std::to_string(c.screenX) + " " + std::to_string(c.screenY));
+  ASSERT_TRUE(PumpUntil([&] { return !events_.moves.empty(); }));
+  EXPECT_EQ(events_.moves.back(), (std::pair{c.clientX, c.clientY}));
+  Xdotool("click 1");
+  ASSERT_TRUE(PumpUntil([&] { return events_.buttons.size() == 2; }));
+  EXPECT_EQ((std::pair{events_.buttons[0].x, events_.buttons[0].y}),
+            (std::pair{c.clientX, c.clientY}));
+}
+
+// The painter's clip and the update both come from the rounded device edges: no device pixel of
+// the area is left stale, none beside it shown.
+TEST_P(PosixScaledWindow, UpdateShowsTheDevicePixelsOfTheInvalidatedArea) {
+  auto host = ShowWindow();
+  events_.painted.clear();
+  events_.color = 0xFF0000;
+  const Rect dirty{10, 20, 14, 23};
+  host->Invalidate(dirty);
+  host->Update();
+  EXPECT_EQ(events_.painted, std::vector<Rect>{dirty});
+  const Rect device = Device(dirty.Offset(kBounds.left, kBounds.top));
+  const Rect around{device.left - 2, device.top - 2, device.right + 2, device.bottom + 2};
+  const std::vector<Rgb> got = Screen(around);
+  ASSERT_EQ(got.size(), static_cast<std::size_t>(around.Width() * around.Height()));
+  for (int y = around.top; y < around.bottom; ++y)
+    for (int x = around.left; x < around.right; ++x)
+      EXPECT_EQ(got[(y - around.top) * around.Width() + x - around.left],
+                device.Contains(x, y) ? 0xFF0000u : 0x0000FFu)
+          << x << "," << y;
+}
+
+TEST_P(PosixScaledWindow, AMaximisedWindowCoversTheScreenToItsLastDevicePixel) {
+  auto host = backend_->CreateHost(events_, {});
+  host->SetClientBounds(kBounds);
+  host->Show(true);
+  const Rect work = GetParam().workArea;
+  EXPECT_EQ(host->ClientSize(), (backend::Size{work.Width(), work.Height()}));
+  host->Update();
+  ASSERT_TRUE(PumpUntil([&] { return !events_.painted.empty(); }));
+  constexpr int w = VirtualScreen::kWidth, h = VirtualScreen::kHeight;
+  EXPECT_EQ(Screen({w - 1, h - 1, w, h}), std::vector<Rgb>{0x0000FF});
+  EXPECT_EQ(Screen({0, 0, 1, 1}), std::vector<Rgb>{0x0000FF});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, PosixScaledWindow,
+    testing::Values(
+        // kBounds at 2: device 200, 160 to 800, 560. Screen 301 is client device 101: logical 50.
+        DesktopScaleCase{"GdkScale2", "2", nullptr, 2, 301, 261, 50, 50, {0, 0, 400, 300}},
+        // At 1.5: device 150, 120 to 600, 420. Client device 76 lies in logical 50 (device 75
+        // and 76: 50 * 1.5 = 75, 51 * 1.5 = 76.5 rounds up). 800 / 1.5 = 533.3, and logical 533
+        // ends on device 800 (799.5 rounds up).
+        DesktopScaleCase{"XftDpi144",
+                         nullptr,
+                         "Xcursor.size:\t24\nXft.dpi:\t144\n",
+                         1.5,
+                         226,
+                         196,
+                         50,
+                         50,
+                         {0, 0, 533, 400}},
+        // GDK_SCALE wins over Xft.dpi.
+        DesktopScaleCase{
+            "GdkScaleOverXftDpi", "2", "Xft.dpi:\t144\n", 2, 301, 261, 50, 50, {0, 0, 400, 300}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 #endif

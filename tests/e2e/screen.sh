@@ -95,10 +95,13 @@ round_div() {
 }
 
 # A private X server (screen $1, 1024x768 by default) on a free display number, told back by Xvfb
-# itself: sets $xvfb (its process, for the script's cleanup) and exports DISPLAY. Needs $work.
+# itself: sets $xvfb (its process, for the script's cleanup) and exports DISPLAY. Needs $work. Its
+# desktop is at 96 dpi, whatever GDK_SCALE the caller's desktop has (README, High-density screens),
+# and keeps what is set on its root window (xrdb's resources) when its last client leaves.
 start_xserver() {
+  unset GDK_SCALE
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   xvfb=$!
   exec 3>&-
   for _ in $(seq 50); do

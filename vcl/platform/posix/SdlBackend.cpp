@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "vcl/base/DeviceScale.h"
 #include "vcl/platform/MainThread.h"
+#include "vcl/platform/posix/DesktopScale.h"
 #include "vcl/platform/posix/Fonts.h"
 #include "vcl/platform/posix/SdlHost.h"
 #include "vcl/platform/posix/SdlInput.h"
@@ -43,6 +45,9 @@ void SdlBackend::StartVideo() {
     Fail("Cannot start the display");
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") LetWakeupsToVanishedWindowsGo();
   started_ = true;
+  // Only X11 desktops say their scale so; SDL's other drivers are never the portable build's.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string_view(driver) == "x11") scale_ = ReadDesktopScale();
   cursors_ = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW),
               SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND),
               SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM),
@@ -61,19 +66,25 @@ std::unique_ptr<WindowHost> SdlBackend::CreateHost(WindowEvents& events, const W
   return std::make_unique<SdlHost>(*this, events, style);
 }
 
-Rect SdlBackend::WorkArea() {
+Rect SdlBackend::DeviceWorkArea() {
   StartVideo();
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) Fail("Cannot read the screen size");
   return {usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
 }
 
+// A window given these bounds covers the whole area, to its last device pixel.
+Rect SdlBackend::WorkArea() {
+  const Rect work = DeviceWorkArea();  // the scale is known once the display has started
+  return ToLogicalCovering(work, scale_);
+}
+
 Size SdlBackend::MaximizedClientSize(const WindowStyle& style) {
-  const Rect work = WorkArea();
+  const Rect work = DeviceWorkArea();
   const std::optional<WindowFrames>& frames = Frames(style);
-  if (!frames) return {work.Width(), work.Height()};
-  const FrameExtents& f = frames->maximized;
-  return {work.Width() - f.left - f.right, work.Height() - f.top - f.bottom};
+  const FrameExtents f = frames ? frames->maximized : FrameExtents{};
+  return ToLogicalCovering(Size{work.Width() - f.left - f.right, work.Height() - f.top - f.bottom},
+                           scale_);
 }
 
 const std::optional<WindowFrames>& SdlBackend::Frames(const WindowStyle& style) {

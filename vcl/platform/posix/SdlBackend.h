@@ -33,18 +33,24 @@ class SdlBackend : public Backend {
   void Hidden(SdlHost& host);
   // The window a modal one is opened from: the last one shown, as the active one on Windows.
   SDL_Window* ModalOwner() const;
-  // What the window manager draws around windows of this style; empty without one.
+  // What the window manager draws around windows of this style, in device pixels; empty without
+  // one.
   const std::optional<WindowFrames>& Frames(const WindowStyle& style);
   // The mouse pointer is one for the whole display: the window under it sets it.
   void ShowCursor(Cursor cursor);
+  // Device pixels to a logical one: the desktop's scale, read as the display starts.
+  double Scale() const { return scale_; }
 
  private:
   // SDL starts on first need: a program that fails before showing a window pays nothing.
   void StartVideo();
+  // The screen's area not taken by panels, in device pixels.
+  Rect DeviceWorkArea();
   void Dispatch(const SDL_Event& event);
   void PaintPending();
 
   bool started_ = false;
+  double scale_ = 1;
   std::unordered_map<Uint32, SdlHost*> hosts_;
   std::vector<Uint32> shown_;  // oldest first
   std::array<SDL_Cursor*, 4> cursors_{};

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "vcl/base/DeviceScale.h"
 #include "vcl/platform/posix/SdlBackend.h"
 #include "vcl/platform/posix/SdlInput.h"
 
@@ -22,10 +23,10 @@ SDL_Rect ToSdl(const Rect& r) {
 }  // namespace
 
 SdlHost::SdlHost(SdlBackend& backend, WindowEvents& events, const WindowStyle& style)
-    : backend_(backend), events_(events), style_(style) {
+    : backend_(backend), events_(events), style_(style), scale_(backend.Scale()) {
   const Uint32 flags = SDL_WINDOW_HIDDEN | (style.sizeable ? SDL_WINDOW_RESIZABLE : 0);
-  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size_.cx,
-                             size_.cy, flags);
+  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                             ToDevice(size_.cx, scale_), ToDevice(size_.cy, scale_), flags);
   if (!window_) throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
   // A modal form stays above the form it was opened from, as its transient.
   if (SDL_Window* owner = style.modal ? backend_.ModalOwner() : nullptr)
@@ -73,11 +74,12 @@ void SdlHost::PlaceClient(int left, int top) {
 }
 
 void SdlHost::SetClientBounds(const Rect& screenRect) {
-  PlaceClient(screenRect.left, screenRect.top);
+  PlaceClient(ToDevice(screenRect.left, scale_), ToDevice(screenRect.top, scale_));
   const Size size{screenRect.Width(), screenRect.Height()};
   if (size == size_) return;
   size_ = size;
-  SDL_SetWindowSize(window_, size.cx, size.cy);
+  // From the client's corner, where the painter's device pixels start.
+  SDL_SetWindowSize(window_, ToDevice(size.cx, scale_), ToDevice(size.cy, scale_));
   InvalidateAll();
 }
 
@@ -94,10 +96,11 @@ void SdlHost::Show(bool maximized) {
     // the outer ones asked for less the frame it draws. The size it gives is reported as any
     // other.
     if (restore_) {
+      const Rect outer = ToDevice(*restore_, scale_);
       const FrameExtents& f = frames->normal;
-      SDL_SetWindowSize(window_, restore_->Width() - f.left - f.right,
-                        restore_->Height() - f.top - f.bottom);
-      PlaceClient(restore_->left + f.left, restore_->top + f.top);
+      SDL_SetWindowSize(window_, outer.Width() - f.left - f.right,
+                        outer.Height() - f.top - f.bottom);
+      PlaceClient(outer.left + f.left, outer.top + f.top);
     }
     SDL_MaximizeWindow(window_);
     sizeKnown = false;
@@ -150,7 +153,9 @@ void SdlHost::Present(const Target& target, const std::vector<Rect>& rects) {
   cairo_surface_flush(target.surface.get());
   std::vector<SDL_Rect> areas;
   for (const Rect& r : rects) {
-    SDL_Rect area = ToSdl(r.Intersect({0, 0, target.window->w, target.window->h}));
+    // The device pixels the painter's clip of r let through, every one of them.
+    SDL_Rect area =
+        ToSdl(ToDevice(r, scale_).Intersect({0, 0, target.window->w, target.window->h}));
     if (area.w <= 0 || area.h <= 0) continue;
     if (target.pixels != target.window) {
       SDL_Rect to = area;
@@ -165,7 +170,7 @@ void SdlHost::Present(const Target& target, const std::vector<Rect>& rects) {
 std::vector<Rect> SdlHost::PaintDirty(const Target& target) {
   const std::vector<Rect> rects = dirty_.Take();
   for (const Rect& r : rects) {
-    CairoPainter painter(target.cr.get(), r);
+    CairoPainter painter(target.cr.get(), r, scale_);
     events_.HostPaint(painter, r);
   }
   return rects;
@@ -180,7 +185,7 @@ void SdlHost::Update() {
 Painter& SdlHost::BeginDirect() {
   directPainter_.reset();
   direct_ = OpenTarget();
-  return directPainter_.emplace(direct_->cr.get());
+  return directPainter_.emplace(direct_->cr.get(), std::nullopt, scale_);
 }
 
 void SdlHost::EndDirect(const Rect& touched) {
@@ -193,8 +198,9 @@ void SdlHost::EndDirect(const Rect& touched) {
 void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
-      // The old surface is gone either way; only a size we did not set is news to the form.
-      const Size size{event.data1, event.data2};
+      // The old surface is gone either way; only a size we did not set is news to the form. The
+      // form is told a size that covers the whole surface.
+      const Size size = ToLogicalCovering(Size{event.data1, event.data2}, scale_);
       const bool news = size != size_;
       size_ = size;
       InvalidateAll();
@@ -227,14 +233,15 @@ void SdlHost::Handle(const SDL_Event& event, unsigned heldButtons) {
   switch (event.type) {
     case SDL_MOUSEMOTION:
       backend_.ShowCursor(cursor_);
-      events_.HostMouseMove(event.motion.x, event.motion.y,
+      events_.HostMouseMove(LogicalAt(event.motion.x, scale_), LogicalAt(event.motion.y, scale_),
                             ModifierFlags(SDL_GetModState()) | heldButtons);
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (auto button = ButtonOf(event.button.button))
-        events_.HostMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN, event.button.x,
-                                event.button.y, ModifierFlags(SDL_GetModState()) | heldButtons);
+        events_.HostMouseButton(
+            *button, event.type == SDL_MOUSEBUTTONDOWN, LogicalAt(event.button.x, scale_),
+            LogicalAt(event.button.y, scale_), ModifierFlags(SDL_GetModState()) | heldButtons);
       return;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

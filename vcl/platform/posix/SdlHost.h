@@ -1,5 +1,7 @@
 #pragma once
-// A form's window: one SDL window whose surface the cairo painter draws on directly.
+// A form's window: one SDL window whose surface the cairo painter draws on directly. The form
+// sees logical pixels only (sizes, positions, the mouse, what is invalid); the window and its
+// surface have the desktop's scale of device pixels to each of them.
 #include <SDL.h>
 
 #include <optional>
@@ -51,20 +53,22 @@ class SdlHost : public WindowHost {
   Target OpenTarget();
   // Paints what is invalid into the target, and says where.
   std::vector<Rect> PaintDirty(const Target& target);
+  // Shows the device pixels of the logical rectangles rects.
   void Present(const Target& target, const std::vector<Rect>& rects);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void InvalidateAll() { Invalidate({0, 0, size_.cx, size_.cy}); }
-  // Puts the client area's corner at left, top of the screen.
+  // Puts the client area's corner at left, top of the screen, in device pixels.
   void PlaceClient(int left, int top);
 
   SdlBackend& backend_;
   WindowEvents& events_;
   WindowStyle style_;
+  double scale_;
   std::optional<Rect> restore_;
   SDL_Window* window_ = nullptr;
   // Used only when the window's surface is not in cairo's 32-bit layout (a 16-bit display).
   SDL_Surface* shadow_ = nullptr;
-  Size size_{320, 240};
+  Size size_{320, 240};  // logical
   Cursor cursor_ = Cursor::Arrow;
   bool visible_ = false, enabled_ = true, mapped_ = false;
   DirtyRegion dirty_;
