@@ -9,6 +9,10 @@ fail() {
     cat "$program_log" >&2
   fi
   import -window root "$shots/failure.png" 2>/dev/null && echo "screenshot: $shots/failure.png" >&2
+  # Where the screenshot is lost with the machine (CI), its main colours still tell the page.
+  [ -s "$shots/failure.png" ] &&
+    echo "its main colours: $(convert "$shots/failure.png" -format %c histogram:info:- |
+      sort -rn | head -n 5 | sed -E 's/^ *([0-9]+):.*(#[0-9A-F]{6}).*/\2 (\1 px)/' | paste -sd ' ')" >&2
   exit 1
 }
 
