@@ -1,8 +1,12 @@
 #include "vcl/platform/win32/GdiText.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
+#include "vcl/base/DeviceScale.h"
 #include "vcl/platform/Drawing.h"
 #include "vcl/platform/win32/WinText.h"
 
@@ -11,8 +15,7 @@ namespace {
 
 HFONT CreateFontFor(const FontSpec& font) {
   LOGFONTW logFont{};
-  // Height 0 asks for the system's default font size, the one the library's fonts start with.
-  logFont.lfHeight = font.height != 0 ? font.height : FontSpec{}.height;
+  logFont.lfHeight = font.height;
   logFont.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   logFont.lfItalic = font.italic;
   logFont.lfUnderline = font.underline;
@@ -27,6 +30,27 @@ HFONT CreateFontFor(const FontSpec& font) {
   return CreateFontIndirectW(&logFont);
 }
 
+// The classic faces that are bitmaps at a few sizes only, and the outline faces Windows has
+// drawn from the same designs: on a scaled surface, text in a bitmap face would be drawn at the
+// nearest size it has, or blocky.
+std::string OutlineTwin(const std::string& name) {
+  static const std::pair<const char*, const char*> twins[] = {
+      {"MS Sans Serif", "Microsoft Sans Serif"},
+      {"MS Serif", "Times New Roman"},
+      {"Courier", "Courier New"},
+  };
+  // Face names are ASCII, their case ignored.
+  const auto same = [&](std::string_view face) {
+    return std::equal(name.begin(), name.end(), face.begin(), face.end(), [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) ==
+             std::tolower(static_cast<unsigned char>(b));
+    });
+  };
+  for (const auto& [bitmap, outline] : twins)
+    if (same(bitmap)) return outline;
+  return name;
+}
+
 // A DC for measuring, with nothing drawn on it.
 HDC MeasuringDc() {
   static const HDC dc = CreateCompatibleDC(nullptr);
@@ -35,11 +59,34 @@ HDC MeasuringDc() {
 
 }  // namespace
 
-HFONT FontHandle(const FontSpec& font) {
+HFONT FontHandle(const FontSpec& font, double scale) {
+  FontSpec device = font;
+  // Height 0 asks for the system's default font size, the one the library's fonts start with.
+  if (device.height == 0) device.height = FontSpec{}.height;
+  if (scale != 1) {
+    device.height = ToDevice(device.height, scale);
+    device.name = OutlineTwin(device.name);
+  }
   static std::unordered_map<FontSpec, HFONT, FontSpecHash> cache;
-  auto found = cache.find(font);
+  auto found = cache.find(device);
   if (found != cache.end()) return found->second;
-  return cache.emplace(font, CreateFontFor(font)).first->second;
+  return cache.emplace(device, CreateFontFor(device)).first->second;
+}
+
+std::vector<INT> DeviceAdvances(std::wstring_view text, const FontSpec& font, double scale) {
+  const HDC dc = MeasuringDc();
+  SelectObject(dc, FontHandle(font));
+  const int length = static_cast<int>(text.size());
+  std::vector<INT> ends(text.size());
+  SIZE extent{0, 0};
+  if (!GetTextExtentExPointW(dc, text.data(), length, 0, nullptr, ends.data(), &extent)) return {};
+  std::vector<INT> advances(text.size());
+  int from = 0;
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    advances[i] = ToDevice(ends[i], scale) - ToDevice(from, scale);
+    from = ends[i];
+  }
+  return advances;
 }
 
 std::wstring LineText(std::string_view utf8) {

@@ -1,5 +1,4 @@
-// The cairo driver at a scale: logical pixels in, whole device pixels out.
-#ifndef _WIN32
+// The drawing driver at a scale: logical pixels in, whole device pixels out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -160,4 +159,3 @@ TEST(ScaledText, AtOneAndAHalfTakesOneAndAHalfTimesTheRoom) {
 }
 
 }  // namespace
-#endif
