@@ -75,8 +75,8 @@ Win32Host::Win32Host(WindowEvents& events, const WindowStyle& style)
   window_ = CreateWindowExW(0, FormWindowClass(), L"", style_, CW_USEDEFAULT, CW_USEDEFAULT, 320,
                             240, owner, nullptr, GetModuleHandleW(nullptr), this);
   if (!window_) throw std::runtime_error("Cannot create a window: " + ErrorText(GetLastError()));
-  dpi_ = WindowDpi(window_);
-  scale_ = ScaleOfDpi(dpi_);
+  scale_ = ScaleOfDpi(WindowDpi(window_));
+  size_ = ClientSize();
   created_ = true;
 }
 
@@ -117,9 +117,7 @@ void Win32Host::SetIcon(const Pixels& icon) {
 void Win32Host::SetClientBounds(const Rect& screenRect) {
   // A maximised window keeps the place Windows gave it.
   if (IsZoomed(window_)) return;
-  const Rect client = Device(screenRect);
-  const RECT frame =
-      FrameAround({client.left, client.top, client.right, client.bottom}, style_, dpi_);
+  const RECT frame = Framed(Device(screenRect));
   size_ = {screenRect.Width(), screenRect.Height()};  // what the form asks for is no news to it
   SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left,
                frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -134,6 +132,19 @@ Size Win32Host::ClientSize() const {
 
 Rect Win32Host::Device(const Rect& logical) const {
   return ToDevice(logical, scale_);
+}
+
+// The frame the window has now goes around client: drawn at whatever density the system gives
+// the frame, so at the window's own or at the system's.
+RECT Win32Host::Framed(const Rect& client) const {
+  RECT outer, inner;
+  GetWindowRect(window_, &outer);
+  GetClientRect(window_, &inner);
+  POINT origin{0, 0};
+  ClientToScreen(window_, &origin);
+  return {client.left - (origin.x - outer.left), client.top - (origin.y - outer.top),
+          client.right + (outer.right - origin.x - inner.right),
+          client.bottom + (outer.bottom - origin.y - inner.bottom)};
 }
 
 void Win32Host::Show(bool maximized) {
@@ -250,7 +261,6 @@ void Win32Host::ClientResized(Size device) {
 // Everything is drawn again at the new scale; the form hears of it only if its logical size
 // changes with the frame's new size.
 void Win32Host::DpiChanged(UINT dpi, const RECT& suggested) {
-  dpi_ = dpi;
   scale_ = ScaleOfDpi(dpi);
   frameAhead_.reset();
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,

@@ -49,15 +49,16 @@ class Win32Host : public WindowHost {
   // The client area now has that size in device pixels: news to the form if its logical size is.
   void ClientResized(Size device);
   Rect Device(const Rect& logical) const;
+  // The outer bounds of the window whose client area is client, in device pixels.
+  RECT Framed(const Rect& client) const;
 
   WindowEvents& events_;
   DWORD style_ = 0;
   HWND window_ = nullptr;
   HICON icon_ = nullptr;
   HCURSOR cursor_ = nullptr;
-  UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
-  double scale_ = 1;
-  Size size_;  // the logical client size the form knows
+  double scale_ = 1;  // device pixels to a logical one
+  Size size_;         // the logical client size the form knows
   std::optional<Rect> restore_;
   bool created_ = false, tracking_ = false;
   std::unique_ptr<Dib> backBuffer_;
