@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -75,16 +76,24 @@ HFONT FontHandle(const FontSpec& font, double scale) {
 
 std::vector<INT> DeviceAdvances(std::wstring_view text, const FontSpec& font, double scale) {
   const HDC dc = MeasuringDc();
-  SelectObject(dc, FontHandle(font));
   const int length = static_cast<int>(text.size());
+  SIZE logical{0, 0};
+  SelectObject(dc, FontHandle(font));
+  GetTextExtentPoint32W(dc, text.data(), length, &logical);
+  SelectObject(dc, FontHandle(font, scale));
   std::vector<INT> ends(text.size());
-  SIZE extent{0, 0};
-  if (!GetTextExtentExPointW(dc, text.data(), length, 0, nullptr, ends.data(), &extent)) return {};
+  SIZE device{0, 0};
+  if (!GetTextExtentExPointW(dc, text.data(), length, 0, nullptr, ends.data(), &device) ||
+      device.cx <= 0)
+    return {};
+  // Each character's end moved in proportion, rounded on its own.
+  const double stretch = static_cast<double>(ToDevice(logical.cx, scale)) / device.cx;
   std::vector<INT> advances(text.size());
   int from = 0;
   for (std::size_t i = 0; i < ends.size(); ++i) {
-    advances[i] = ToDevice(ends[i], scale) - ToDevice(from, scale);
-    from = ends[i];
+    const int end = static_cast<int>(std::lround(ends[i] * stretch));
+    advances[i] = end - from;
+    from = end;
   }
   return advances;
 }

@@ -15,9 +15,10 @@ namespace backend::win32 {
 // height, for a surface of that many device pixels to a logical one.
 HFONT FontHandle(const FontSpec& font, double scale = 1);
 
-// Where text's characters go at a scale, from one to the next in device pixels: their logical
-// places, as MeasureText lays the text out, each rounded on its own, so that the text takes scale
-// times the room it was measured to take.
+// Where text's characters go at a scale, from one to the next in device pixels: spaced as the
+// font drawn at that scale spaces them, then all moved in proportion, so that the text takes
+// exactly the room MeasureText gave it, at the scale (an outline face drawn for a bitmap one
+// spaces its characters otherwise).
 std::vector<INT> DeviceAdvances(std::wstring_view text, const FontSpec& font, double scale);
 
 // The text to give GDI: one line whatever it holds, as control characters (line breaks, tabs)
