@@ -9,6 +9,7 @@
 
 #include "vcl/base/DeviceScale.h"
 #include "vcl/platform/Drawing.h"
+#include "vcl/platform/win32/WinDpi.h"
 #include "vcl/platform/win32/WinText.h"
 
 namespace backend::win32 {
@@ -32,8 +33,7 @@ HFONT CreateFontFor(const FontSpec& font) {
 }
 
 // The classic faces that are bitmaps at a few sizes only, and the outline faces Windows has
-// drawn from the same designs: on a scaled surface, text in a bitmap face would be drawn at the
-// nearest size it has, or blocky.
+// drawn from the same designs.
 std::string OutlineTwin(const std::string& name) {
   static const std::pair<const char*, const char*> twins[] = {
       {"MS Sans Serif", "Microsoft Sans Serif"},
@@ -64,10 +64,10 @@ HFONT FontHandle(const FontSpec& font, double scale) {
   FontSpec device = font;
   // Height 0 asks for the system's default font size, the one the library's fonts start with.
   if (device.height == 0) device.height = FontSpec{}.height;
-  if (scale != 1) {
-    device.height = ToDevice(device.height, scale);
-    device.name = OutlineTwin(device.name);
-  }
+  // A bitmap face has the pixel heights asked for at 96 dpi only: a system of another density
+  // gives the larger bitmaps of its own, a scaled surface would get the nearest size there is.
+  if (scale != 1 || SystemDpi() != USER_DEFAULT_SCREEN_DPI) device.name = OutlineTwin(device.name);
+  device.height = ToDevice(device.height, scale);
   static std::unordered_map<FontSpec, HFONT, FontSpecHash> cache;
   auto found = cache.find(device);
   if (found != cache.end()) return found->second;
