@@ -72,6 +72,25 @@ class Win32HostTest : public testing::Test {
     return pixels;
   }
 
+  // Shows the window painted blue, then invalidates r and updates it, painted red; what the
+  // update painted.
+  std::vector<Rect> RepaintedRed(Win32Host& host, const Rect& r) {
+    recorder_.paintColor = 0x0000FF;
+    host.Show(false);
+    recorder_.painted.clear();
+    recorder_.paintColor = 0xFF0000;
+    host.Invalidate(r);
+    host.Update();
+    return recorder_.painted;
+  }
+  // Every pixel shown red inside red, blue elsewhere.
+  static void ExpectShownRedOnlyIn(const Win32Host& host, const Rect& red) {
+    const backend::Pixels shown = Shown(host);
+    for (int y = 0; y < shown.height; ++y)
+      for (int x = 0; x < shown.width; ++x)
+        ASSERT_EQ(shown.At(x, y), red.Contains(x, y) ? 0xFF0000u : 0x0000FFu) << x << "," << y;
+  }
+
   backend::win32::Win32Backend backend_;
   Recorder recorder_;
 };
@@ -168,18 +187,8 @@ TEST_F(Win32HostTest, ASizeTheUserMakesIsNews) {
 TEST_F(Win32HostTest, APaintCoversWhatWasInvalidatedAndShowsIt) {
   const auto host = Make();
   host->SetClientBounds({0, 0, 60, 40});
-  recorder_.paintColor = 0x0000FF;
-  host->Show(false);
-  recorder_.painted.clear();
-  recorder_.paintColor = 0xFF0000;
-  host->Invalidate({10, 5, 20, 15});
-  host->Update();
-  ASSERT_EQ(recorder_.painted, std::vector<Rect>{(Rect{10, 5, 20, 15})});
-  const backend::Pixels shown = Shown(*host);
-  for (int y = 0; y < shown.height; ++y)
-    for (int x = 0; x < shown.width; ++x)
-      ASSERT_EQ(shown.At(x, y), (Rect{10, 5, 20, 15}.Contains(x, y) ? 0xFF0000u : 0x0000FFu))
-          << x << "," << y;
+  ASSERT_EQ(RepaintedRed(*host, {10, 5, 20, 15}), std::vector<Rect>{(Rect{10, 5, 20, 15})});
+  ExpectShownRedOnlyIn(*host, {10, 5, 20, 15});
 }
 
 TEST_F(Win32HostTest, AWindowAppearsWithAWholeFramePaintedWhileItWasHidden) {
@@ -349,18 +358,8 @@ TEST_P(Win32ScaledHost, TheMouseArrivesOnTheLogicalPixelUnderIt) {
 
 TEST_P(Win32ScaledHost, AnUpdateShowsTheDevicePixelsOfWhatWasInvalidated) {
   const auto host = MakeScaled();
-  recorder_.paintColor = 0x0000FF;
-  host->Show(false);
-  recorder_.painted.clear();
-  recorder_.paintColor = 0xFF0000;
-  host->Invalidate({10, 5, 20, 15});
-  host->Update();
-  EXPECT_EQ(recorder_.painted, std::vector<Rect>{(Rect{10, 5, 20, 15})});
-  const Rect device{Device(10), Device(5), Device(20), Device(15)};
-  const backend::Pixels shown = Shown(*host);
-  for (int y = 0; y < shown.height; ++y)
-    for (int x = 0; x < shown.width; ++x)
-      ASSERT_EQ(shown.At(x, y), device.Contains(x, y) ? 0xFF0000u : 0x0000FFu) << x << "," << y;
+  EXPECT_EQ(RepaintedRed(*host, {10, 5, 20, 15}), std::vector<Rect>{(Rect{10, 5, 20, 15})});
+  ExpectShownRedOnlyIn(*host, {Device(10), Device(5), Device(20), Device(15)});
 }
 
 TEST_P(Win32ScaledHost, ASizeTheUserMakesIsNewsInLogicalPixelsCoveringTheClientArea) {

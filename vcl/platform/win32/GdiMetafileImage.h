@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 #include <utility>
-#include <vector>
 
+#include "vcl/platform/PlayedSizes.h"
 #include "vcl/platform/win32/GdiImage.h"
 
 namespace backend::win32 {
@@ -25,7 +25,7 @@ class GdiMetafileImage : public GdiImage {
 
  private:
   Player play_;
-  mutable std::vector<std::pair<Size, std::unique_ptr<GdiImage>>> played_;
+  mutable PlayedSizes<GdiImage> played_;
 };
 
 }  // namespace backend::win32
