@@ -17,9 +17,8 @@ enum class PictureKind { Bitmap, Icon, Jpeg, Metafile, EnhancedMetafile };
 std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size, PictureKind kind);
 
 // A picture decoded to be drawn: its pixels, those DecodePicture gives, and for a metafile, the
-// picture to draw it with. A painter at scale
-// 1 draws that picture's pixels, the same; a painter at another scale plays the metafile again
-// at the device size, once per size, then keeps it.
+// picture to draw it with. A painter at scale 1 draws that picture's pixels, the same; a painter
+// at another scale plays the metafile again at the device size, once per size, then keeps it.
 struct PictureToDraw {
   Pixels pixels;
   std::shared_ptr<NativeImage> scalable;  // null: drawn from the pixels

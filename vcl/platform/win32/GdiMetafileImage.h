@@ -16,7 +16,7 @@ class GdiMetafileImage : public GdiImage {
  public:
   // The metafile's pixels played at a size.
   using Player = std::function<Pixels(Size)>;
-  // natural: play at the metafile's natural size.
+  // natural: the metafile played at its natural size.
   GdiMetafileImage(Pixels&& natural, Player play)
       : GdiImage(std::move(natural)), play_(std::move(play)) {}
   // Played at that size the first time it is asked for, then kept (the last few sizes); itself
