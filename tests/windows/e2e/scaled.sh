@@ -47,11 +47,12 @@ wine "$program" >/dev/null 2>&1 &
 pid=$!
 client " Effacement du pilote ORVEX-PCI"
 [ "$cw x $ch" = "618 x 408" ] || fail "a client area of $cw x $ch instead of 618 x 408 (309 x 204 at 96 dpi)"
-red_warning() {
-  convert "$shot" -crop "${cw}x$ch+$cx+$cy" +repage -format %c histogram:info:- | grep -q "#FF0000 "
+# Whether the client area found last shows the colour $1 (#RRGGBB).
+client_shows() {
+  convert "$shot" -crop "${cw}x$ch+$cx+$cy" +repage -format %c histogram:info:- | grep -q "$1 "
 }
 what="the remover's window never showed its red warning"
-until_seen red_warning
+until_seen client_shows "#FF0000"
 save_client scaled-remover-window
 # The button at 32, 152, 241 x 41 (remover.sh): its black outer frame, the white and light grey
 # bevel inside it at the top left, the black and grey ones at the bottom right, the face outside.
@@ -66,8 +67,8 @@ done
 doubled_box "$ref" "$shots/scaled-remover-window.png" red 8 "the red of the warning and the sign"
 click $((2 * 152)) $((2 * 172))
 client "Confirmation"
-sleep 0.5
-take
+what="the confirmation never showed its question mark"
+until_seen client_shows "#0000FF"
 save_client scaled-remover-confirmation
 doubled_box "$shots/remover-confirmation-client.png" "$shots/scaled-remover-confirmation.png" \
   blue 2 "the question mark"
