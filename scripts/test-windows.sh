@@ -107,26 +107,39 @@ dual_medium() {
 dual_medium || status=1
 
 # The end-to-end tests drive the real programs with the mouse and the keyboard, in wine's own
-# desktop (which draws the windows' frames as Windows does) on a private X server.
+# desktop (which draws the windows' frames as Windows does) on a private X server: a screen of
+# $1 pixels at $2 dpi (the prefix's LogPixels, which wine reads as its session starts).
+start_desktop() {
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$1" /f >/dev/null
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null
+  wineserver -k
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb"
+    wait "$xvfb" 2>/dev/null || true
+  fi
+  rm -f "$prefix/display"
+  exec 3>"$prefix/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp >"$prefix/xvfb.log" 2>&1 &
+  xvfb=$!
+  exec 3>&-
+  for _ in $(seq 100); do
+    [ -s "$prefix/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ ! -s "$prefix/display" ]; then
+    echo "FAIL: Xvfb did not start for the end-to-end tests under wine:" >&2
+    cat "$prefix/xvfb.log" >&2
+    exit 1
+  fi
+  export DISPLAY=":$(head -n 1 "$prefix/display")"
+  start_session
+}
 wine reg delete 'HKCU\Software\Wine\Drivers' /v Graphics /f >/dev/null
 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
-wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null
-wineserver -k
-exec 3>"$prefix/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$prefix/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$prefix/display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -s "$prefix/display" ]; then
-  echo "FAIL: Xvfb did not start for the end-to-end tests under wine:" >&2
-  cat "$prefix/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=":$(head -n 1 "$prefix/display")"
-start_session
-run_ctest -L wine_e2e "$@" || status=1
+start_desktop 1024x768 96
+run_ctest -L '^wine_e2e$' "$@" || status=1
+# Then a screen of twice the density, against what the runs at 96 dpi saw.
+start_desktop 2048x1536 192
+run_ctest -L '^wine_e2e_scaled$' "$@" || status=1
 exit $status

@@ -124,7 +124,7 @@ int Verifier(const std::vector<std::string>& args, std::ostream& out) {
   return words.Flag("--strict") && HasWarnings(findings) ? 1 : 0;
 }
 
-int Apercu(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Apercu(const std::vector<std::string>& args, std::ostream& out) {
   const Words words = Split(args, {}, {"--ecran", "--echelle", "--sortie"});
   const std::string medium = Folder(words, 1);
   std::vector<ScreenSize> screens;
@@ -139,15 +139,6 @@ int Apercu(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
   }
   if (screens.empty()) screens = {{800, 600}, {1024, 768}, {1920, 1080}};
-#ifdef _WIN32
-  // The GDI drawing driver draws at scale 1 only.
-  if (scale.value_or(1) != 1) {
-    err << "support: l'aperçu à une autre échelle que 1 a besoin de la version Linux de support\n";
-    return 2;
-  }
-#else
-  (void)err;
-#endif
   const PreviewResult result = WritePreview(medium, screens, folder, scale.value_or(1));
   out << "Aperçus écrits :\n";
   for (const std::string& file : result.files) out << "  " << file << "\n";
@@ -177,7 +168,7 @@ int RunSupport(const std::vector<std::string>& args, std::ostream& out, std::ost
   try {
     if (args.empty()) throw Usage{"commande manquante"};
     if (args[0] == "verifier") return Verifier(args, out);
-    if (args[0] == "apercu") return Apercu(args, out, err);
+    if (args[0] == "apercu") return Apercu(args, out);
     if (args[0] == "image") return Image(args, out, err);
     throw Usage{"commande inconnue : " + args[0]};
   } catch (const Usage& usage) {

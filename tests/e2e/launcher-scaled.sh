@@ -16,7 +16,6 @@ shot=$work/shot.ppm
 # The logical (96-dpi) screen both runs lay out for, and where things are on it (launcher.sh).
 CW=1024 CH=768
 logiciels_x=$(((CW - 125) / 2)) logiciels_y=$((CH / 10))
-row_x=$(((CW - 584) / 2))
 # Largest differences, in parts of the full range (same_page). Measured: mean 0.0021 (home) and
 # 0.0075 (software, more text), worst tile 0.011 and 0.045, a tile matched better moved 0.0005 at
 # most. The software page moved by one pixel differs by 0.012 to 0.023, one button of the home
@@ -119,23 +118,7 @@ what="no software page after a click on \"Logiciels\" at 192 dpi"
 until_seen software
 save scaled-logiciels
 same_page logiciels
-# As launcher.sh reads them: the outer raised bevel, the inner lowered one, the background just
-# outside; each logical pixel here two device pixels across, both of its colour.
-tag=15
-for product in 1 2 3 4 5; do
-  y=$(round_div $((CH * tag)) 100)
-  points=("$row_x,$y" "$((row_x + 1)),$((y + 1))" "$((row_x + 583)),$((y + 58))"
-    "$((row_x + 582)),$((y + 57))" "$((row_x - 1)),$y" "$row_x,$((y - 1))" "$((row_x + 584)),$((y + 58))")
-  corners=()
-  for xy in "${points[@]}"; do
-    x=${xy%,*} y2=${xy#*,}
-    corners+=("$((2 * x)),$((2 * y2))" "$((2 * x + 1)),$((2 * y2 + 1))")
-  done
-  got=$(hexes "${corners[@]}")
-  [ "$got" = "FFFFFF FFFFFF 808080 808080 808080 808080 FFFFFF FFFFFF FFFCD2 FFFCD2 FFFCD2 FFFCD2 FFFCD2 FFFCD2" ] ||
-    fail "software row $product is not at $((2 * row_x)),$((2 * y)) 1168x118 in whole device pixels (bevel pixels: $got)"
-  tag=$((tag + $(round_div 5782 "$CH")))  # 59 * 0.98 * 100 / CH
-done
+doubled_row_bevels 0 0
 stop_launcher
 
 echo "PASS: screenshots in $shots"

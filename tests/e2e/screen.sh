@@ -68,6 +68,35 @@ hexes() {
   convert "$shot" -format "${f% }" info:
 }
 
+# The launcher's software rows on a page at twice the density whose client area has its corner at
+# $1, $2 on the screen and $CW x $CH logical pixels. As launcher.sh reads them at 96 dpi: the outer
+# raised bevel, the inner lowered one, the background just outside (above, the bottom edge of the
+# row before where a client height makes rows touch); each logical pixel here two device pixels
+# across, both of its colour. The last screenshot is read.
+doubled_row_bevels() {
+  local row_x=$(((CW - 584) / 2)) tag=15 product y ys points corners xy x y2 got
+  local want='^FFFFFF FFFFFF 808080 808080 808080 808080 FFFFFF FFFFFF FFFCD2 FFFCD2 (FFFCD2 FFFCD2|808080 808080) FFFCD2 FFFCD2$'
+  for product in 1 2 3 4 5; do
+    ys=("$(round_div $((CH * tag)) 100)")
+    # Half-way, the program's rounding of CH * (tag / 100) in long double may go either way.
+    (((CH * tag) % 100 == 50)) && ys=($((CH * tag / 100)) $((CH * tag / 100 + 1)))
+    for y in "${ys[@]}"; do
+      points=("$row_x,$y" "$((row_x + 1)),$((y + 1))" "$((row_x + 583)),$((y + 58))"
+        "$((row_x + 582)),$((y + 57))" "$((row_x - 1)),$y" "$row_x,$((y - 1))" "$((row_x + 584)),$((y + 58))")
+      corners=()
+      for xy in "${points[@]}"; do
+        x=${xy%,*} y2=${xy#*,}
+        corners+=("$(($1 + 2 * x)),$(($2 + 2 * y2))" "$(($1 + 2 * x + 1)),$(($2 + 2 * y2 + 1))")
+      done
+      got=$(hexes "${corners[@]}")
+      [[ $got =~ $want ]] && break
+    done
+    [[ $got =~ $want ]] ||
+      fail "software row $product is not at $((2 * row_x)),$((2 * y)) 1168x118 of the client area in whole device pixels (bevel pixels: $got)"
+    tag=$((tag + $(round_div 5782 "$CH")))  # 59 * 0.98 * 100 / CH
+  done
+}
+
 # The launcher's runs: $medium and $shots from the arguments ($1: the laid-out medium, $2: the
 # folder for the screenshots, a new one by default) and a working folder $work. The cleanup ends
 # $pid, $installer and $wm when set, then the X server.

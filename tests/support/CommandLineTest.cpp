@@ -60,19 +60,6 @@ TEST(CommandLineTest, WhatCannotRunEndsWithTwoAndSaysWhy) {
   }
 }
 
-#ifdef _WIN32
-
-TEST(CommandLineTest, WindowsSendsTheAuthorToTheLinuxBuildForAScale) {
-  SampleMedium medium;
-  std::ostringstream out, err;
-  EXPECT_EQ(RunSupport({"apercu", medium.Path(), "--echelle", "1,5", "--sortie", medium / "vues"},
-                       out, err),
-            2);
-  EXPECT_NE(err.str().find("version Linux"), std::string::npos) << err.str();
-}
-
-#else
-
 TEST(CommandLineTest, AScaleIsTakenWithAPointOrADecimalComma) {
   SampleMedium medium;
   medium.WriteCatalogue(Product("Oscilia", "Oscilia") + Targets());
@@ -90,8 +77,6 @@ TEST(CommandLineTest, AScaleIsTakenWithAPointOrADecimalComma) {
   EXPECT_EQ(one.status, 0) << one.err;
   EXPECT_NE(one.out.find("800x600-accueil.png\n"), std::string::npos) << one.out;
 }
-
-#endif
 
 TEST(CommandLineTest, HelpListsTheThreeCommands) {
   std::ostringstream out, err;

@@ -88,9 +88,6 @@ TEST(PreviewSizesTest, EachScreenGivesItsOwnPictures) {
   EXPECT_EQ(PngSize(result.files[4]), (backend::Size{1366, 768 - 28 - 19}));
 }
 
-// The GDI drawing driver draws at scale 1 only.
-#ifndef _WIN32
-
 struct ScaledPreviewCase {
   double scale;
   const char* prefix;
@@ -192,7 +189,5 @@ TEST(ScaledPreviewLayout, AtTwoShrunkBackIsThePreviewAtOne) {
     }
   }
 }
-
-#endif
 
 }  // namespace

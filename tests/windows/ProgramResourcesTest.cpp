@@ -63,6 +63,31 @@ TEST_P(ProgramResources, AsksForItsExecutionLevel) {
       << manifest;
 }
 
+// As the system reads the manifest when it starts the program: per-monitor aware where Windows
+// knows it (the newer element, its second version first), else through the older element.
+TEST_P(ProgramResources, IsDrawnAtEachMonitorsDensity) {
+  ACTCTXW request{};
+  request.cbSize = sizeof request;
+  request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+  const std::wstring path = Wide(GetParam().path);
+  request.lpSource = path.c_str();
+  request.lpResourceName = MAKEINTRESOURCEW(1);
+  const HANDLE context = CreateActCtxW(&request);
+  ASSERT_NE(context, INVALID_HANDLE_VALUE) << "the manifest does not parse: " << GetLastError();
+  auto setting = [&](const wchar_t* space, const wchar_t* name) {
+    wchar_t value[64] = {};
+    SIZE_T written = 0;
+    if (!QueryActCtxSettingsW(0, context, space, name, value, 64, &written))
+      return std::string("(none)");
+    return Utf8(value);
+  };
+  EXPECT_EQ(setting(L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness"),
+            "PerMonitorV2, PerMonitor");
+  EXPECT_EQ(setting(L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware"),
+            "true/pm");
+  ReleaseActCtx(context);
+}
+
 TEST_P(ProgramResources, DescribesItselfInFrench) {
   const std::wstring path = Wide(GetParam().path);
   DWORD ignored = 0;

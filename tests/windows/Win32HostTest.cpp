@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "vcl/base/DeviceScale.h"
 #include "vcl/platform/win32/Dib.h"
 #include "vcl/platform/win32/Win32Backend.h"
 #include "vcl/platform/win32/Win32Host.h"
@@ -69,6 +70,25 @@ class Win32HostTest : public testing::Test {
     for (int y = 0; y < pixels.height; ++y)
       for (int x = 0; x < pixels.width; ++x) pixels.At(x, y) = copy.Row(y)[x] & 0xFFFFFF;
     return pixels;
+  }
+
+  // Shows the window painted blue, then invalidates r and updates it, painted red; what the
+  // update painted.
+  std::vector<Rect> RepaintedRed(Win32Host& host, const Rect& r) {
+    recorder_.paintColor = 0x0000FF;
+    host.Show(false);
+    recorder_.painted.clear();
+    recorder_.paintColor = 0xFF0000;
+    host.Invalidate(r);
+    host.Update();
+    return recorder_.painted;
+  }
+  // Every pixel shown red inside red, blue elsewhere.
+  static void ExpectShownRedOnlyIn(const Win32Host& host, const Rect& red) {
+    const backend::Pixels shown = Shown(host);
+    for (int y = 0; y < shown.height; ++y)
+      for (int x = 0; x < shown.width; ++x)
+        ASSERT_EQ(shown.At(x, y), red.Contains(x, y) ? 0xFF0000u : 0x0000FFu) << x << "," << y;
   }
 
   backend::win32::Win32Backend backend_;
@@ -167,18 +187,8 @@ TEST_F(Win32HostTest, ASizeTheUserMakesIsNews) {
 TEST_F(Win32HostTest, APaintCoversWhatWasInvalidatedAndShowsIt) {
   const auto host = Make();
   host->SetClientBounds({0, 0, 60, 40});
-  recorder_.paintColor = 0x0000FF;
-  host->Show(false);
-  recorder_.painted.clear();
-  recorder_.paintColor = 0xFF0000;
-  host->Invalidate({10, 5, 20, 15});
-  host->Update();
-  ASSERT_EQ(recorder_.painted, std::vector<Rect>{(Rect{10, 5, 20, 15})});
-  const backend::Pixels shown = Shown(*host);
-  for (int y = 0; y < shown.height; ++y)
-    for (int x = 0; x < shown.width; ++x)
-      ASSERT_EQ(shown.At(x, y), (Rect{10, 5, 20, 15}.Contains(x, y) ? 0xFF0000u : 0x0000FFu))
-          << x << "," << y;
+  ASSERT_EQ(RepaintedRed(*host, {10, 5, 20, 15}), std::vector<Rect>{(Rect{10, 5, 20, 15})});
+  ExpectShownRedOnlyIn(*host, {10, 5, 20, 15});
 }
 
 TEST_F(Win32HostTest, AWindowAppearsWithAWholeFramePaintedWhileItWasHidden) {
@@ -275,5 +285,100 @@ TEST_F(Win32HostTest, TheLoopHandlesWhatWasPostedAndAHandlerMayDestroyTheWindow)
   EXPECT_EQ(host, nullptr);
   EXPECT_EQ(recorder_.events, (std::vector<Event>{{"keydown", 'A'}, {"down", 0, 1, 1}}));
 }
+
+// A window moved to a screen of another density, as Windows tells it: WM_DPICHANGED with the
+// outer bounds it suggests, here those that keep the client's logical size of 309 x 204.
+struct DensityCase {
+  const char* name;
+  UINT dpi;
+  double scale;
+};
+
+class Win32ScaledHost : public Win32HostTest, public testing::WithParamInterface<DensityCase> {
+ protected:
+  int Device(int logical) const { return backend::ToDevice(logical, GetParam().scale); }
+  std::unique_ptr<Win32Host> MakeScaled() {
+    auto host = Make({false, true, false, false, false});
+    host->SetClientBounds({100, 80, 409, 284});
+    RECT outer, client;
+    GetWindowRect(host->Window(), &outer);
+    GetClientRect(host->Window(), &client);
+    const LONG frameWidth = outer.right - outer.left - client.right;
+    const LONG frameHeight = outer.bottom - outer.top - client.bottom;
+    RECT suggested{outer.left, outer.top, outer.left + frameWidth + Device(309),
+                   outer.top + frameHeight + Device(204)};
+    const UINT dpi = GetParam().dpi;
+    SendMessageW(host->Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    return host;
+  }
+  backend::Size DeviceClientSize(const Win32Host& host) const {
+    RECT client;
+    GetClientRect(host.Window(), &client);
+    return {client.right, client.bottom};
+  }
+};
+
+TEST_P(Win32ScaledHost, TheFormKeepsItsLogicalSizeAndEveryDevicePixelIsPainted) {
+  const auto host = MakeScaled();
+  EXPECT_EQ(DeviceClientSize(*host), (backend::Size{Device(309), Device(204)}));
+  EXPECT_EQ(host->ClientSize(), (backend::Size{309, 204}));
+  recorder_.paintColor = 0x00FF00;
+  host->Show(false);
+  EXPECT_EQ(recorder_.painted, std::vector<Rect>{(Rect{0, 0, 309, 204})});
+  EXPECT_TRUE(recorder_.events.empty()) << "a density change that keeps the logical size is news";
+  const backend::Pixels shown = Shown(*host);
+  for (int y = 0; y < shown.height; ++y)
+    for (int x = 0; x < shown.width; ++x) ASSERT_EQ(shown.At(x, y), 0x00FF00u) << x << "," << y;
+}
+
+TEST_P(Win32ScaledHost, TheClientAreaGoesToTheDevicePixelsOfTheFormsBounds) {
+  const auto host = MakeScaled();
+  host->SetClientBounds({41, 31, 141, 92});
+  POINT origin{0, 0};
+  ClientToScreen(host->Window(), &origin);
+  EXPECT_EQ(origin.x, Device(41));
+  EXPECT_EQ(origin.y, Device(31));
+  EXPECT_EQ(DeviceClientSize(*host),
+            (backend::Size{Device(141) - Device(41), Device(92) - Device(31)}));
+  EXPECT_EQ(host->ClientSize(), (backend::Size{100, 61}));
+  EXPECT_TRUE(recorder_.events.empty());
+}
+
+// The last device pixel of logical pixel 6 and the first of 7; a pixel left of the window.
+TEST_P(Win32ScaledHost, TheMouseArrivesOnTheLogicalPixelUnderIt) {
+  const auto host = MakeScaled();
+  const HWND window = host->Window();
+  SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(Device(7) - 1, Device(7)));
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(Device(7), Device(7) - 1));
+  SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(-1, Device(200)));
+  EXPECT_EQ(recorder_.events,
+            (std::vector<Event>{{"move", 6, 7}, {"down", 0, 7, 6}, {"up", 0, -1, 200}}));
+}
+
+TEST_P(Win32ScaledHost, AnUpdateShowsTheDevicePixelsOfWhatWasInvalidated) {
+  const auto host = MakeScaled();
+  EXPECT_EQ(RepaintedRed(*host, {10, 5, 20, 15}), std::vector<Rect>{(Rect{10, 5, 20, 15})});
+  ExpectShownRedOnlyIn(*host, {Device(10), Device(5), Device(20), Device(15)});
+}
+
+TEST_P(Win32ScaledHost, ASizeTheUserMakesIsNewsInLogicalPixelsCoveringTheClientArea) {
+  const auto host = MakeScaled();
+  RECT outer;
+  GetWindowRect(host->Window(), &outer);
+  SetWindowPos(host->Window(), nullptr, 0, 0, outer.right - outer.left + 101,
+               outer.bottom - outer.top + 53, SWP_NOMOVE | SWP_NOZORDER);
+  const backend::Size device = DeviceClientSize(*host);
+  const backend::Size logical = backend::ToLogicalCovering(device, GetParam().scale);
+  EXPECT_EQ(recorder_.events, (std::vector<Event>{{"resized", logical.cx, logical.cy}}));
+  EXPECT_GE(Device(logical.cx), device.cx);
+  EXPECT_LT(Device(logical.cx - 1), device.cx);
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, Win32ScaledHost,
+                         testing::Values(DensityCase{"OneAndAQuarter", 120, 1.25},
+                                         DensityCase{"OneAndAHalf", 144, 1.5},
+                                         DensityCase{"Two", 192, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -16,10 +16,9 @@ enum class PictureKind { Bitmap, Icon, Jpeg, Metafile, EnhancedMetafile };
 // placeable one (with the 22-byte header that gives its size), as OLE pictures require.
 std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size, PictureKind kind);
 
-// A picture decoded to be drawn: its pixels, those DecodePicture gives, and for a metafile on a
-// platform that plays it at every scale (Linux), the picture to draw it with. A painter at scale
-// 1 draws that picture's pixels, the same; a painter at another scale plays the metafile again
-// at the device size, once per size, then keeps it.
+// A picture decoded to be drawn: its pixels, those DecodePicture gives, and for a metafile, the
+// picture to draw it with. A painter at scale 1 draws that picture's pixels, the same; a painter
+// at another scale plays the metafile again at the device size, once per size, then keeps it.
 struct PictureToDraw {
   Pixels pixels;
   std::shared_ptr<NativeImage> scalable;  // null: drawn from the pixels

@@ -27,6 +27,9 @@ client() {
   read -r cx cy cw ch <<<"$rect"
 }
 
+# Keeps the client area found last, as the last screenshot shows it, as $1.png beside the others.
+save_client() { convert "$shot" -crop "${cw}x$ch+$cx+$cy" +repage "$shots/$1.png"; }
+
 # A click at x, y of the client area found last.
 click() { xdotool mousemove $((cx + $1)) $((cy + $2)) click 1; }
 # Wine's windows take longer to show.

@@ -66,12 +66,14 @@ remove() {
   what="the remover's window never showed its red warning"
   until_seen warning_shown
   save "remover-window$1"
+  save_client "remover-window-client$1"
   click 152 172
 
   client "Confirmation"
   sleep 0.5
   take
   save "remover-confirmation$1"
+  save_client "remover-confirmation-client$1"
   xdotool key Return
   client "EffacePiloteORVEXPCI"
   sleep 0.5

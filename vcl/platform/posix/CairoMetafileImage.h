@@ -4,8 +4,8 @@
 // at another scale, so that its edges and text stay sharp.
 #include <memory>
 #include <utility>
-#include <vector>
 
+#include "vcl/platform/PlayedSizes.h"
 #include "vcl/platform/posix/CairoImage.h"
 #include "vcl/platform/posix/MetafileDecoder.h"
 
@@ -22,7 +22,7 @@ class CairoMetafileImage : public CairoImage {
 
  private:
   std::unique_ptr<CheckedMetafile> metafile_;
-  mutable std::vector<std::pair<Size, std::unique_ptr<CairoImage>>> played_;
+  mutable PlayedSizes<CairoImage> played_;
 };
 
 }  // namespace backend::posix

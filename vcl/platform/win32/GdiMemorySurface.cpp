@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "vcl/base/DeviceScale.h"
 #include "vcl/platform/Drawing.h"
 #include "vcl/platform/win32/Dib.h"
 #include "vcl/platform/win32/GdiPainter.h"
@@ -10,8 +11,10 @@ namespace {
 // Opaque like a window's surface: GDI leaves the alpha bytes alone, so they are not read back.
 class GdiMemorySurface : public MemorySurface {
  public:
-  GdiMemorySurface(int width, int height)
-      : size_{std::max(width, 0), std::max(height, 0)}, dib_(width, height), painter_(dib_.Dc()) {}
+  GdiMemorySurface(int width, int height, double scale)
+      : size_{std::max(ToDevice(width, scale), 0), std::max(ToDevice(height, scale), 0)},
+        dib_(size_.cx, size_.cy),
+        painter_(dib_.Dc(), std::nullopt, scale) {}
   Painter& GetPainter() override { return painter_; }
   Pixels Read() const override {
     Pixels pixels(size_.cx, size_.cy);
@@ -32,7 +35,11 @@ class GdiMemorySurface : public MemorySurface {
 }  // namespace
 
 std::unique_ptr<MemorySurface> CreateMemorySurface(int width, int height) {
-  return std::make_unique<GdiMemorySurface>(width, height);
+  return CreateMemorySurface(width, height, 1);
+}
+
+std::unique_ptr<MemorySurface> CreateMemorySurface(int width, int height, double scale) {
+  return std::make_unique<GdiMemorySurface>(width, height, scale);
 }
 
 }  // namespace backend

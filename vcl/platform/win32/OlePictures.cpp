@@ -12,6 +12,7 @@
 #include "vcl/formats/PictureHeaders.h"
 #include "vcl/platform/PictureDecoder.h"
 #include "vcl/platform/win32/Dib.h"
+#include "vcl/platform/win32/GdiMetafileImage.h"
 #include "vcl/platform/win32/WinApi.h"
 #include "vcl/platform/win32/WinText.h"
 
@@ -139,9 +140,18 @@ Pixels EnhancedMetafilePixels(HENHMETAFILE metafile, Size size) {
   });
 }
 
-}  // namespace
+// A metafile's picture, kept for playing it again at other sizes.
+std::shared_ptr<IPicture> Kept(ComPtr<IPicture> picture) {
+  return {picture.release(), Releaser()};
+}
 
-std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size, PictureKind kind) {
+// The picture's pixels, and for a metafile what plays it at any size.
+struct Decoded {
+  Pixels pixels;
+  win32::GdiMetafileImage::Player play;
+};
+
+std::optional<Decoded> Decode(const unsigned char* data, std::size_t size, PictureKind kind) {
   if (size == 0) return std::nullopt;
   switch (kind) {
     case PictureKind::Bitmap:
@@ -150,40 +160,62 @@ std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size,
                                                         : formats::JpegComplete(data, size);
       const auto picture = complete ? LoadPicture(data, size, PICTYPE_BITMAP) : nullptr;
       if (!picture) return std::nullopt;
-      return BitmapPixels(static_cast<HBITMAP>(HandleOf(*picture)));
+      auto pixels = BitmapPixels(static_cast<HBITMAP>(HandleOf(*picture)));
+      if (!pixels) return std::nullopt;
+      return Decoded{std::move(*pixels), nullptr};
     }
     case PictureKind::Icon: {
       const auto picture = LoadPicture(data, size, PICTYPE_ICON);
       if (!picture) return std::nullopt;
-      return IconPixels(static_cast<HICON>(HandleOf(*picture)));
+      auto pixels = IconPixels(static_cast<HICON>(HandleOf(*picture)));
+      if (!pixels) return std::nullopt;
+      return Decoded{std::move(*pixels), nullptr};
     }
     case PictureKind::Metafile: {
       const auto wmf = formats::WmfFile::Check(data, size);
       const bool whole = wmf && formats::WmfPlaysWhole(*wmf);
-      const auto picture = whole ? LoadPicture(data, size, PICTYPE_METAFILE) : nullptr;
-      if (!picture) return std::nullopt;
+      auto loaded = whole ? LoadPicture(data, size, PICTYPE_METAFILE) : nullptr;
+      if (!loaded) return std::nullopt;
       // The placeable header's frame, in the metafile's own units.
       const formats::WmfHeader& h = wmf->Header();
       const RECT frame{h.frameLeft, h.frameTop, h.frameRight, h.frameBottom};
-      return MetafilePixels(static_cast<HMETAFILE>(HandleOf(*picture)), frame, wmf->Size());
+      auto play = [picture = Kept(std::move(loaded)), frame](Size at) {
+        return MetafilePixels(static_cast<HMETAFILE>(HandleOf(*picture)), frame, at);
+      };
+      return Decoded{play(wmf->Size()), play};
     }
     case PictureKind::EnhancedMetafile: {
       const auto emf = formats::EmfFile::Check(data, size);
       const bool whole = emf && formats::EmfPlaysWhole(*emf);
-      const auto picture = whole ? LoadPicture(data, size, PICTYPE_ENHMETAFILE) : nullptr;
-      if (!picture) return std::nullopt;
-      return EnhancedMetafilePixels(static_cast<HENHMETAFILE>(HandleOf(*picture)), emf->Size());
+      auto loaded = whole ? LoadPicture(data, size, PICTYPE_ENHMETAFILE) : nullptr;
+      if (!loaded) return std::nullopt;
+      auto play = [picture = Kept(std::move(loaded))](Size at) {
+        return EnhancedMetafilePixels(static_cast<HENHMETAFILE>(HandleOf(*picture)), at);
+      };
+      return Decoded{play(emf->Size()), play};
     }
   }
   return std::nullopt;
 }
 
-// The GDI driver draws at scale 1 only so far: every picture is drawn from its pixels.
+}  // namespace
+
+std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size, PictureKind kind) {
+  auto decoded = Decode(data, size, kind);
+  if (!decoded) return std::nullopt;
+  return std::move(decoded->pixels);
+}
+
+// A painter at scale 1 draws a metafile's pixels as any picture's; at another it plays it again.
 std::optional<PictureToDraw> DecodePictureToDraw(const unsigned char* data, std::size_t size,
                                                  PictureKind kind) {
-  auto pixels = DecodePicture(data, size, kind);
-  if (!pixels) return std::nullopt;
-  return PictureToDraw{std::move(*pixels), nullptr};
+  auto decoded = Decode(data, size, kind);
+  if (!decoded) return std::nullopt;
+  if (!decoded->play) return PictureToDraw{std::move(decoded->pixels), nullptr};
+  Pixels pixels = decoded->pixels;
+  return PictureToDraw{std::move(pixels),
+                       std::make_shared<win32::GdiMetafileImage>(std::move(decoded->pixels),
+                                                                 std::move(decoded->play))};
 }
 
 }  // namespace backend

@@ -1,7 +1,9 @@
 #include "vcl/platform/win32/Win32Backend.h"
 
+#include "vcl/base/DeviceScale.h"
 #include "vcl/platform/win32/Win32Host.h"
 #include "vcl/platform/win32/WinApi.h"
+#include "vcl/platform/win32/WinDpi.h"
 
 namespace backend::win32 {
 namespace {
@@ -11,6 +13,13 @@ void Dispatch(const MSG& message) {
   DispatchMessageW(&message);
 }
 
+// In device pixels.
+RECT DeviceWorkArea() {
+  RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  return area;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowHost> Win32Backend::CreateHost(WindowEvents& events,
@@ -18,19 +27,21 @@ std::unique_ptr<WindowHost> Win32Backend::CreateHost(WindowEvents& events,
   return std::make_unique<Win32Host>(events, style);
 }
 
+// At the DPI windows first appear with; a window given these bounds covers the whole area, to
+// its last device pixel.
 Rect Win32Backend::WorkArea() {
-  RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  return {area.left, area.top, area.right, area.bottom};
+  const RECT area = DeviceWorkArea();
+  return ToLogicalCovering(Rect{area.left, area.top, area.right, area.bottom},
+                           ScaleOfDpi(SystemDpi()));
 }
 
 // A maximised window's side and bottom borders lie outside the work area; its caption stays in.
 Size Win32Backend::MaximizedClientSize(const WindowStyle& style) {
-  const Rect work = WorkArea();
-  RECT frame{0, 0, 0, 0};
-  AdjustWindowRectEx(&frame, WindowStyleOf(style), FALSE, 0);
+  const RECT work = DeviceWorkArea();
+  const RECT frame = FrameAround({0, 0, 0, 0}, WindowStyleOf(style), SystemDpi());
   const int caption = -frame.top - frame.bottom;
-  return {work.Width(), work.Height() - caption};
+  return ToLogicalCovering(Size{work.right - work.left, work.bottom - work.top - caption},
+                           ScaleOfDpi(SystemDpi()));
 }
 
 void Win32Backend::ProcessMessages() {

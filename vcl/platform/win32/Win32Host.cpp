@@ -3,8 +3,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "vcl/base/DeviceScale.h"
 #include "vcl/platform/win32/Win32Input.h"
 #include "vcl/platform/win32/WinApi.h"
+#include "vcl/platform/win32/WinDpi.h"
 #include "vcl/platform/win32/WinText.h"
 
 namespace backend::win32 {
@@ -73,6 +75,8 @@ Win32Host::Win32Host(WindowEvents& events, const WindowStyle& style)
   window_ = CreateWindowExW(0, FormWindowClass(), L"", style_, CW_USEDEFAULT, CW_USEDEFAULT, 320,
                             240, owner, nullptr, GetModuleHandleW(nullptr), this);
   if (!window_) throw std::runtime_error("Cannot create a window: " + ErrorText(GetLastError()));
+  scale_ = ScaleOfDpi(WindowDpi(window_));
+  size_ = ClientSize();
   created_ = true;
 }
 
@@ -113,17 +117,34 @@ void Win32Host::SetIcon(const Pixels& icon) {
 void Win32Host::SetClientBounds(const Rect& screenRect) {
   // A maximised window keeps the place Windows gave it.
   if (IsZoomed(window_)) return;
-  RECT frame{screenRect.left, screenRect.top, screenRect.right, screenRect.bottom};
-  AdjustWindowRectEx(&frame, style_, FALSE, 0);
+  const RECT frame = Framed(Device(screenRect));
   size_ = {screenRect.Width(), screenRect.Height()};  // what the form asks for is no news to it
   SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left,
                frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// All of it: the form paints to the last device pixel.
 Size Win32Host::ClientSize() const {
   RECT client;
   GetClientRect(window_, &client);
-  return {client.right, client.bottom};
+  return ToLogicalCovering(Size{client.right, client.bottom}, scale_);
+}
+
+Rect Win32Host::Device(const Rect& logical) const {
+  return ToDevice(logical, scale_);
+}
+
+// The frame the window has now goes around client: drawn at whatever density the system gives
+// the frame, so at the window's own or at the system's.
+RECT Win32Host::Framed(const Rect& client) const {
+  RECT outer, inner;
+  GetWindowRect(window_, &outer);
+  GetClientRect(window_, &inner);
+  POINT origin{0, 0};
+  ClientToScreen(window_, &origin);
+  return {client.left - (origin.x - outer.left), client.top - (origin.y - outer.top),
+          client.right + (outer.right - origin.x - inner.right),
+          client.bottom + (outer.bottom - origin.y - inner.bottom)};
 }
 
 void Win32Host::Show(bool maximized) {
@@ -141,8 +162,9 @@ void Win32Host::Show(bool maximized) {
       GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
     const LONG dx = monitor.rcWork.left - monitor.rcMonitor.left;
     const LONG dy = monitor.rcWork.top - monitor.rcMonitor.top;
-    placement.rcNormalPosition = {restore_->left - dx, restore_->top - dy, restore_->right - dx,
-                                  restore_->bottom - dy};
+    const Rect restore = Device(*restore_);
+    placement.rcNormalPosition = {restore.left - dx, restore.top - dy, restore.right - dx,
+                                  restore.bottom - dy};
     placement.showCmd = SW_SHOWMAXIMIZED;
     SetWindowPlacement(window_, &placement);
   }
@@ -162,7 +184,8 @@ void Win32Host::SetEnabled(bool enabled) {
 
 void Win32Host::Invalidate(const Rect& r) {
   frameAhead_.reset();
-  const RECT area{r.left, r.top, r.right, r.bottom};
+  const Rect device = Device(r);
+  const RECT area{device.left, device.top, device.right, device.bottom};
   InvalidateRect(window_, &area, FALSE);
 }
 
@@ -171,7 +194,9 @@ void Win32Host::Update() {
 }
 
 Dib& Win32Host::BackBuffer() {
-  const Size client = ClientSize();
+  RECT area;
+  GetClientRect(window_, &area);
+  const Size client{area.right, area.bottom};
   if (!backBuffer_ || backBuffer_->Width() < client.cx || backBuffer_->Height() < client.cy)
     backBuffer_ = std::make_unique<Dib>(client.cx, client.cy);
   return *backBuffer_;
@@ -179,15 +204,16 @@ Dib& Win32Host::BackBuffer() {
 
 Painter& Win32Host::BeginDirect() {
   directPainter_.reset();
-  return directPainter_.emplace(BackBuffer().Dc());
+  return directPainter_.emplace(BackBuffer().Dc(), std::nullopt, scale_);
 }
 
 void Win32Host::EndDirect(const Rect& touched) {
   directPainter_.reset();
   if (!IsWindowVisible(window_) || !backBuffer_) return;
+  const Rect device = Device(touched);
   const HDC dc = GetDC(window_);
-  BitBlt(dc, touched.left, touched.top, touched.Width(), touched.Height(), backBuffer_->Dc(),
-         touched.left, touched.top, SRCCOPY);
+  BitBlt(dc, device.left, device.top, device.Width(), device.Height(), backBuffer_->Dc(),
+         device.left, device.top, SRCCOPY);
   ReleaseDC(window_, dc);
 }
 
@@ -195,7 +221,7 @@ void Win32Host::EndDirect(const Rect& touched) {
 void Win32Host::PaintAhead() {
   const Size client = ClientSize();
   const Rect all{0, 0, client.cx, client.cy};
-  GdiPainter painter(BackBuffer().Dc(), all);
+  GdiPainter painter(BackBuffer().Dc(), all, scale_);
   events_.HostPaint(painter, all);
   frameAhead_ = client;
 }
@@ -203,8 +229,10 @@ void Win32Host::PaintAhead() {
 void Win32Host::Paint() {
   const HRGN region = CreateRectRgn(0, 0, 0, 0);
   GetUpdateRgn(window_, region, FALSE);
-  const std::vector<Rect> rects = RegionRects(region);
+  // The logical areas whose device pixels cover what the system asks for.
+  std::vector<Rect> rects = RegionRects(region);
   DeleteObject(region);
+  for (Rect& r : rects) r = ToLogicalCovering(r, scale_);
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(window_, &paint);
   Dib& buffer = BackBuffer();
@@ -212,16 +240,41 @@ void Win32Host::Paint() {
   frameAhead_.reset();
   if (!ahead)
     for (const Rect& r : rects) {
-      GdiPainter painter(buffer.Dc(), r);
+      GdiPainter painter(buffer.Dc(), r, scale_);
       events_.HostPaint(painter, r);
     }
-  for (const Rect& r : rects)
-    BitBlt(dc, r.left, r.top, r.Width(), r.Height(), buffer.Dc(), r.left, r.top, SRCCOPY);
+  for (const Rect& r : rects) {
+    const Rect device = Device(r);
+    BitBlt(dc, device.left, device.top, device.Width(), device.Height(), buffer.Dc(), device.left,
+           device.top, SRCCOPY);
+  }
   EndPaint(window_, &paint);
 }
 
+void Win32Host::ClientResized(Size device) {
+  const Size size = ToLogicalCovering(device, scale_);
+  if (size == size_) return;
+  size_ = size;
+  if (created_) events_.HostResized(size.cx, size.cy);
+}
+
+// Everything is drawn again at the new scale; the form hears of it only if its logical size
+// changes with the frame's new size.
+void Win32Host::DpiChanged(UINT dpi, const RECT& suggested) {
+  scale_ = ScaleOfDpi(dpi);
+  frameAhead_.reset();
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client;
+  GetClientRect(window_, &client);
+  ClientResized({client.right, client.bottom});
+  InvalidateRect(window_, nullptr, FALSE);
+}
+
 LRESULT Win32Host::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+  // The logical pixel under the device pixel the mouse is on.
+  const int x = LogicalAt(GET_X_LPARAM(lParam), scale_),
+            y = LogicalAt(GET_Y_LPARAM(lParam), scale_);
   if (const auto input = MouseButtonOf(message)) {
     // The window that took a press keeps the mouse until every button is up.
     if (input->down)
@@ -256,13 +309,12 @@ LRESULT Win32Host::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
       // The form hears Alt and F10 too; the system then does its part (Alt+F4 closes).
       events_.HostKey(static_cast<int>(wParam), message == WM_SYSKEYDOWN, ShiftState());
       return IsWindow(window) ? DefWindowProcW(window, message, wParam, lParam) : 0;
-    case WM_SIZE: {
-      const Size size{LOWORD(lParam), HIWORD(lParam)};
-      if (wParam == SIZE_MINIMIZED || size == size_) return 0;
-      size_ = size;
-      if (created_) events_.HostResized(size.cx, size.cy);
+    case WM_SIZE:
+      if (wParam != SIZE_MINIMIZED) ClientResized({LOWORD(lParam), HIWORD(lParam)});
       return 0;
-    }
+    case WM_DPICHANGED:
+      DpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_ERASEBKGND:
       return 1;  // every pixel is painted from the back buffer
     case WM_PAINT:

@@ -1,6 +1,8 @@
 #pragma once
 // A form's window: one Win32 window painted through a back buffer, so that a repaint of part of
-// it never shows half-drawn controls, and that it appears with its first frame finished.
+// it never shows half-drawn controls, and that it appears with its first frame finished. The form
+// sees logical pixels only (sizes, positions, the mouse, what is invalid); the window and its back
+// buffer have its DPI's scale of device pixels to each of them.
 
 #include <memory>
 #include <optional>
@@ -42,13 +44,21 @@ class Win32Host : public WindowHost {
   Dib& BackBuffer();
   void PaintAhead();
   void Paint();
+  // The window was moved to a screen of another DPI: Windows suggests its new outer bounds.
+  void DpiChanged(UINT dpi, const RECT& suggested);
+  // The client area now has that size in device pixels: news to the form if its logical size is.
+  void ClientResized(Size device);
+  Rect Device(const Rect& logical) const;
+  // The outer bounds of the window whose client area is client, in device pixels.
+  RECT Framed(const Rect& client) const;
 
   WindowEvents& events_;
   DWORD style_ = 0;
   HWND window_ = nullptr;
   HICON icon_ = nullptr;
   HCURSOR cursor_ = nullptr;
-  Size size_;  // the client size the form knows
+  double scale_ = 1;  // device pixels to a logical one
+  Size size_;         // the logical client size the form knows
   std::optional<Rect> restore_;
   bool created_ = false, tracking_ = false;
   std::unique_ptr<Dib> backBuffer_;

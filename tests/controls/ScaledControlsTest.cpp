@@ -1,6 +1,5 @@
 // Bevels, frames and fills of controls at a scale: each logical pixel becomes the whole device
 // pixels between its rounded edges, so no bevel line is blurred, doubled or lost.
-#ifndef _WIN32
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -108,4 +107,3 @@ INSTANTIATE_TEST_SUITE_P(Looks, ScaledControls,
                          });
 
 }  // namespace
-#endif

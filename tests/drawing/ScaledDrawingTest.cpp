@@ -1,5 +1,4 @@
-// The cairo driver at a scale: logical pixels in, whole device pixels out.
-#ifndef _WIN32
+// The drawing driver at a scale: logical pixels in, whole device pixels out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,6 +113,24 @@ TEST(ScaledImage, APictureIsResampledFromItsSourceNotRepeated) {
   EXPECT_LT(inner, outer);
 }
 
+TEST(ScaledImage, APictureShrunkIsAveragedNotDecimated) {
+  // Black, white, white, black, twice: four columns to each of the two device pixels of one
+  // logical pixel at scale 2. Blending only the two nearest columns gives white.
+  Pixels source(8, 2, Opaque(kBlack));
+  for (int x : {1, 2, 5, 6})
+    for (int y = 0; y < 2; ++y) source.At(x, y) = Opaque(kWhite);
+  const auto image = backend::CreateNativeImage(source);
+  auto surface = Canvas(2, 1, kRed, 2);
+  surface->GetPainter().DrawImage(*image, {0, 0, 1, 1});
+  const Pixels device = surface->Read();
+  for (int x = 0; x < 2; ++x) {
+    const int grey = static_cast<int>(GreyOf(device.At(x, 0)));
+    EXPECT_GT(grey, 64) << "device pixel " << x << " is not the mean of its four source columns";
+    EXPECT_LT(grey, 192) << "device pixel " << x << " is not the mean of its four source columns";
+  }
+  EXPECT_EQ(device.At(2, 0), Opaque(kRed)) << "the picture reached past its right edge";
+}
+
 TEST(ScaledImage, TheTransparentColourIsLeftOutAtTheDeviceSize) {
   Pixels source(2, 2, Opaque(kBlue));
   source.At(0, 1) = Opaque(0xFF00FF);
@@ -160,4 +177,3 @@ TEST(ScaledText, AtOneAndAHalfTakesOneAndAHalfTimesTheRoom) {
 }
 
 }  // namespace
-#endif

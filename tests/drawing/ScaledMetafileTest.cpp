@@ -1,7 +1,6 @@
 // A metafile on a scaled surface is played again at the device size: sharp edges and text, where
 // its 96-dpi pixels stretched would be blurred. At scale 1 it is drawn from those pixels, as
 // before.
-#ifndef _WIN32
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -45,6 +44,24 @@ int BlendedPixels(const Pixels& scaled, const Pixels& plain) {
   return blended;
 }
 
+// Played at the device size, its shapes' edges keep the picture's own colours (only text's
+// antialiasing, where the system smooths it, makes a few new shades); resampled from its 96-dpi
+// pixels, every edge is blended. Measured on shapes.wmf at 2: none on Linux and 7 under wine,
+// against 5,116 and 5,225 resampled.
+void ExpectSharpEdges(const Pixels& played, const Pixels& resampled, const Pixels& plain) {
+  const int blendedPlayed = BlendedPixels(played, plain);
+  const int blendedResampled = BlendedPixels(resampled, plain);
+  EXPECT_GT(blendedResampled, 1000);
+  EXPECT_LT(blendedPlayed * 20, blendedResampled)
+      << blendedPlayed << " blended edge pixels played at the device size, " << blendedResampled
+      << " resampled from 96 dpi: the picture was resampled";
+}
+
+// The picture's 96-dpi pixels drawn into r: resampled at a scale, as any bitmap is.
+Pixels Resampled(const TBitmap& shapes, int width, int height, const Rect& r, double scale) {
+  return DrawnInto(*backend::CreateNativeImage(shapes.Pixels()), width, height, r, scale);
+}
+
 class ScaledMetafile : public testing::TestWithParam<const char*> {};
 
 TEST_P(ScaledMetafile, AtTwoIsPlayedAtTheDeviceSizeWithSharpEdges) {
@@ -54,9 +71,7 @@ TEST_P(ScaledMetafile, AtTwoIsPlayedAtTheDeviceSizeWithSharpEdges) {
   const Rect at{2, 2, 2 + w, 2 + h};
   const Pixels plain = DrawnInto(*shapes.Native(), w + 4, h + 4, at, 1);
   const Pixels played = DrawnInto(*shapes.Native(), w + 4, h + 4, at, 2);
-  // What the picture's 96-dpi pixels give at scale 2: resampled, as any bitmap is.
-  const Pixels resampled =
-      DrawnInto(*backend::CreateNativeImage(shapes.Pixels()), w + 4, h + 4, at, 2);
+  const Pixels resampled = Resampled(shapes, w + 4, h + 4, at, 2);
 
   const Rect plainInk = InkBounds(plain, kWhite), playedInk = InkBounds(played, kWhite);
   ASSERT_FALSE(plainInk.Empty());
@@ -65,14 +80,7 @@ TEST_P(ScaledMetafile, AtTwoIsPlayedAtTheDeviceSizeWithSharpEdges) {
   EXPECT_NEAR(playedInk.Width(), 2 * plainInk.Width(), 3);
   EXPECT_NEAR(playedInk.Height(), 2 * plainInk.Height(), 3);
 
-  // Played without anti-aliasing, its edges keep the picture's own colours; resampled, every
-  // edge is blended (measured on shapes.wmf: none against 5,116).
-  const int blendedPlayed = BlendedPixels(played, plain);
-  const int blendedResampled = BlendedPixels(resampled, plain);
-  EXPECT_GT(blendedResampled, 1000);
-  EXPECT_LT(blendedPlayed * 20, blendedResampled)
-      << blendedPlayed << " blended edge pixels played at the device size, " << blendedResampled
-      << " resampled from 96 dpi";
+  ExpectSharpEdges(played, resampled, plain);
   int ink = 0;
   for (std::uint32_t p : resampled.argb) ink += p != Opaque(kWhite);
   const int differing = scaled_test::DifferingPixels(played, resampled);
@@ -81,7 +89,7 @@ TEST_P(ScaledMetafile, AtTwoIsPlayedAtTheDeviceSizeWithSharpEdges) {
                                    "metafile was not played at the device size";
 }
 
-TEST_P(ScaledMetafile, AtOneAndAHalfTakesOneAndAHalfTimesTheRoomWithoutBlends) {
+TEST_P(ScaledMetafile, AtOneAndAHalfTakesOneAndAHalfTimesTheRoomWithSharpEdges) {
   const TBitmap shapes = Shapes(GetParam());
   const int w = shapes.Width(), h = shapes.Height();
   const Pixels plain = DrawnInto(*shapes.Native(), w, h, {0, 0, w, h}, 1);
@@ -89,7 +97,7 @@ TEST_P(ScaledMetafile, AtOneAndAHalfTakesOneAndAHalfTimesTheRoomWithoutBlends) {
   const Rect plainInk = InkBounds(plain, kWhite), playedInk = InkBounds(played, kWhite);
   EXPECT_NEAR(playedInk.Width(), 1.5 * plainInk.Width(), 3);
   EXPECT_NEAR(playedInk.Height(), 1.5 * plainInk.Height(), 3);
-  EXPECT_EQ(BlendedPixels(played, plain), 0);
+  ExpectSharpEdges(played, Resampled(shapes, w, h, {0, 0, w, h}, 1.5), plain);
 }
 
 TEST_P(ScaledMetafile, AtOneIsDrawnFromItsPixelsAsBefore) {
@@ -115,7 +123,7 @@ TEST_P(ScaledMetafile, StretchedAtTwoIsPlayedAtTheStretchedDeviceSize) {
   EXPECT_EQ(DrawnInto(*shapes.Native(), 2 * w, h, wide, 2), first);
   EXPECT_EQ(DrawnInto(*shapes.Native(), 2 * w, h, {0, 0, w, h}, 2), natural);
   const Pixels plain = DrawnInto(*shapes.Native(), 2 * w, h, wide, 1);
-  EXPECT_EQ(BlendedPixels(first, plain), 0) << "the stretched picture was resampled";
+  ExpectSharpEdges(first, Resampled(shapes, 2 * w, h, wide, 2), plain);
   const Rect plainInk = InkBounds(plain, kWhite), firstInk = InkBounds(first, kWhite);
   EXPECT_NEAR(firstInk.Width(), 2 * plainInk.Width(), 3);
   EXPECT_NEAR(firstInk.Height(), 2 * plainInk.Height(), 3);
@@ -129,4 +137,3 @@ INSTANTIATE_TEST_SUITE_P(Files, ScaledMetafile, testing::ValuesIn(kShapesFiles),
                          });
 
 }  // namespace
-#endif

@@ -1,0 +1,101 @@
+#!/bin/bash
+# shellcheck disable=SC2034,SC2154  # shared with the sourced helpers
+# End to end under wine on a screen of twice the density: 2048 x 1536 at 192 dpi, the prefix's
+# LogPixels (scripts/test-windows.sh sets it, after the runs at 96 dpi). The programs read it as
+# their windows' DPI, lay out in 96-dpi pixels and draw at two device pixels to each: the driver
+# remover and its confirmation as remover.sh saw them at 96 dpi (its screenshots are the
+# references), doubled; the launcher fills the screen, a click where "Logiciels" is at that scale
+# opens the software page, and the rows' one-pixel bevels fall on whole pairs of device pixels.
+#   scaled.sh <EffacePiloteORVEXPCI.exe> <laid-out medium folder> <window_probe.exe>
+#             <folder of remover.sh's screenshots, and for these>
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "$1")
+medium=$(realpath "$2")
+probe=$(realpath "$3")
+shots=$4
+source "$here/common.sh"
+
+# The box around what has the colour $3, give or take a quarter of the full range, in the
+# picture $1 at 96 dpi and in the client area $2 at twice the density (both remover.sh's and these
+# client areas, kept by save_client): the box at twice the density must be the first's, doubled,
+# give or take $4 device pixels on each side and edge ($5 names it). What drew it differs (the
+# fonts' hinting, the outline face drawn for a bitmap one, the picture resampled), its place and
+# size must not.
+doubled_box() {
+  local ref=$1 twice=$2 box=() side picture
+  [ -f "$ref" ] || fail "no $ref: remover.sh keeps it at 96 dpi, and runs first"
+  for picture in "$ref" "$twice"; do
+    box+=("$(convert "$picture" -fuzz 25% -fill black +opaque "$3" -fill white -opaque "$3" \
+      -fuzz 0 -format %@ info:)")
+  done
+  local -a a b
+  IFS='x+' read -r -a a <<<"${box[0]}"
+  IFS='x+' read -r -a b <<<"${box[1]}"
+  for side in 0 1 2 3; do
+    ((b[side] - 2 * a[side] <= $4 && 2 * a[side] - b[side] <= $4)) ||
+      fail "$5 at twice the density is ${box[1]} in the client area, not ${box[0]} doubled (give or take $4)"
+  done
+}
+
+# --- The remover's window, at twice its size of 96 dpi: its button's frame and bevels on whole
+# pairs of device pixels, its red warning and its button's sign where they were, doubled; a click
+# on the button, where it is at that scale, brings its confirmation, whose question mark is drawn
+# at twice the size. Stopped before it removes anything.
+wine "$program" >/dev/null 2>&1 &
+pid=$!
+client " Effacement du pilote ORVEX-PCI"
+[ "$cw x $ch" = "618 x 408" ] || fail "a client area of $cw x $ch instead of 618 x 408 (309 x 204 at 96 dpi)"
+# Whether the client area found last shows the colour $1 (#RRGGBB).
+client_shows() {
+  convert "$shot" -crop "${cw}x$ch+$cx+$cy" +repage -format %c histogram:info:- | grep -q "$1 "
+}
+what="the remover's window never showed its red warning"
+until_seen client_shows "#FF0000"
+save_client scaled-remover-window
+# The button at 32, 152, 241 x 41 (remover.sh): its black outer frame, the white and light grey
+# bevel inside it at the top left, the black and grey ones at the bottom right, the face outside.
+ref=$shots/remover-window-client.png
+for xy in 32,152 33,153 34,154 152,152 272,192 271,191 270,190 152,192 31,151 273,193; do
+  want=$(convert "$ref" -format "%[hex:p{$xy}]" info:)
+  x=$((cx + 2 * ${xy%,*})) y=$((cy + 2 * ${xy#*,}))
+  got=$(hexes "$x,$y" "$((x + 1)),$y" "$x,$((y + 1))" "$((x + 1)),$((y + 1))")
+  [ "$got" = "$want $want $want $want" ] ||
+    fail "the button's pixel $xy is not two by two device pixels of $want: $got"
+done
+doubled_box "$ref" "$shots/scaled-remover-window.png" red 8 "the red of the warning and the sign"
+click $((2 * 152)) $((2 * 172))
+client "Confirmation"
+what="the confirmation never showed its question mark"
+until_seen client_shows "#0000FF"
+save_client scaled-remover-confirmation
+doubled_box "$shots/remover-confirmation-client.png" "$shots/scaled-remover-confirmation.png" \
+  blue 2 "the question mark"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+
+# --- The launcher, maximised on the whole screen's width: its logical client area is half the
+# device one, the last device row rounded up to a whole logical pixel.
+(cd "$medium" && exec wine Install.exe) >/dev/null 2>&1 &
+pid=$!
+client " NORDALE - Installations"
+read -r screen_w _ < <(xdotool getdisplaygeometry)
+[ "$cw" = "$screen_w" ] || fail "not maximised: a client area of $cw x $ch"
+CW=$((cw / 2)) CH=$(((ch + 1) / 2))
+# A logical point of the client area on the screen.
+at() { echo $((cx + 2 * $1)),$((cy + 2 * $2)); }
+home() { [[ $(hexes "$(at 20 20)") =~ ^[0-3][0-9A-F][0-3][0-9A-F][0-4][0-9A-F]$ ]]; }
+what="no home page at 192 dpi"
+until_seen home
+save scaled-launcher-accueil
+logiciels_x=$(((CW - 125) / 2)) logiciels_y=$((CH / 10))
+click $((2 * (logiciels_x + 62))) $((2 * (logiciels_y + 62)))
+software() { [ "$(hexes "$(at 5 5)" "$(at $((CW - 5)) $((CH - 5)))")" = "FFFCD2 FFFCD2" ]; }
+what="no software page after a click where \"Logiciels\" is at 192 dpi"
+until_seen software
+save scaled-launcher-logiciels
+doubled_row_bevels "$cx" "$cy"
+
+echo "PASS: screenshots in $shots"
