@@ -165,6 +165,17 @@ class PosixWindow : public testing::Test {
     ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
   }
 
+  // The screen in `around` is red inside `red` (screen coordinates) and blue elsewhere.
+  static void ExpectRedOnlyIn(const Rect& around, const Rect& red) {
+    const std::vector<Rgb> got = Screen(around);
+    ASSERT_EQ(got.size(), static_cast<std::size_t>(around.Width() * around.Height()));
+    for (int y = around.top; y < around.bottom; ++y)
+      for (int x = around.left; x < around.right; ++x)
+        EXPECT_EQ(got[(y - around.top) * around.Width() + x - around.left],
+                  red.Contains(x, y) ? 0xFF0000u : 0x0000FFu)
+            << x << "," << y;
+  }
+
   // The screen's pixels in r, 0xRRGGBB, rows top to bottom.
   static std::vector<Rgb> Screen(const Rect& r) {
     const std::string file = testing::TempDir() + "posix_window_screen.rgb";
@@ -238,13 +249,8 @@ TEST_F(PosixWindow, UpdatePaintsOnlyTheInvalidatedArea) {
   host->BeginDirect().FillRect({0, 0, 1, 1}, 0x00FF00);
   host->EndDirect({0, 0, kBounds.Width(), kBounds.Height()});
   const Rect around{dirty.left - 1, dirty.top - 1, dirty.right + 1, dirty.bottom + 1};
-  const std::vector<Rgb> got = Screen(around.Offset(kBounds.left, kBounds.top));
-  ASSERT_EQ(got.size(), static_cast<std::size_t>(around.Width() * around.Height()));
-  for (int y = around.top; y < around.bottom; ++y)
-    for (int x = around.left; x < around.right; ++x)
-      EXPECT_EQ(got[(y - around.top) * around.Width() + x - around.left],
-                dirty.Contains(x, y) ? 0xFF0000u : 0x0000FFu)
-          << x << "," << y;
+  ExpectRedOnlyIn(around.Offset(kBounds.left, kBounds.top),
+                  dirty.Offset(kBounds.left, kBounds.top));
   EXPECT_EQ(Screen({kBounds.left, kBounds.top, kBounds.left + 2, kBounds.top + 1}),
             (std::vector<Rgb>{0x00FF00, 0x0000FF}));
 }
@@ -397,14 +403,7 @@ TEST_P(PosixScaledWindow, UpdateShowsTheDevicePixelsOfTheInvalidatedArea) {
   host->Update();
   EXPECT_EQ(events_.painted, std::vector<Rect>{dirty});
   const Rect device = Device(dirty.Offset(kBounds.left, kBounds.top));
-  const Rect around{device.left - 2, device.top - 2, device.right + 2, device.bottom + 2};
-  const std::vector<Rgb> got = Screen(around);
-  ASSERT_EQ(got.size(), static_cast<std::size_t>(around.Width() * around.Height()));
-  for (int y = around.top; y < around.bottom; ++y)
-    for (int x = around.left; x < around.right; ++x)
-      EXPECT_EQ(got[(y - around.top) * around.Width() + x - around.left],
-                device.Contains(x, y) ? 0xFF0000u : 0x0000FFu)
-          << x << "," << y;
+  ExpectRedOnlyIn({device.left - 2, device.top - 2, device.right + 2, device.bottom + 2}, device);
 }
 
 TEST_P(PosixScaledWindow, AMaximisedWindowCoversTheScreenToItsLastDevicePixel) {
