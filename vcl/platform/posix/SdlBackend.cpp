@@ -43,11 +43,13 @@ void SdlBackend::StartVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     Fail("Cannot start the display");
-  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") LetWakeupsToVanishedWindowsGo();
   started_ = true;
   // Only X11 desktops say their scale so; SDL's other drivers are never the portable build's.
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && std::string_view(driver) == "x11") scale_ = ReadDesktopScale();
+  if (driver && std::string_view(driver) == "x11") {
+    LetWakeupsToVanishedWindowsGo();
+    scale_ = ReadDesktopScale();
+  }
   cursors_ = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW),
               SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND),
               SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM),
