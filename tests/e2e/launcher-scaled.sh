@@ -40,7 +40,7 @@ start_launcher() {
   "$medium/Install" >"$program_log" 2>&1 &
   pid=$!
   local win geometry=
-  win=$(timeout 10 xdotool search --sync --name "^ NORDALE - Installations\$" | head -n 1 || true)
+  win=$(find_window "" "^ NORDALE - Installations\$")
   [ -n "$win" ] || fail "no window \" NORDALE - Installations\" at scale $s"
   for _ in $(seq 25); do
     geometry=$(xdotool getwindowgeometry --shell "$win" | tr '\n' ' ')
@@ -51,6 +51,17 @@ start_launcher() {
     fail "at scale $s the window does not fill the $1x$2 screen: $geometry"
   what="no home page at scale $s"
   until_seen home
+  # A window mapped before its first frame shows black, which the dark test above takes for the
+  # home page: the page is there once two screenshots in a row are the same.
+  local previous=$work/previous.ppm
+  cp "$shot" "$previous"
+  for _ in $(seq 30); do
+    sleep 0.2
+    take
+    cmp -s "$shot" "$previous" && return 0
+    cp "$shot" "$previous"
+  done
+  fail "the home page at scale $s never stopped changing"
 }
 click_logiciels() { xdotool mousemove $((s * (logiciels_x + 62))) $((s * (logiciels_y + 62))) click 1; }
 stop_launcher() {
