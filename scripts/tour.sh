@@ -14,7 +14,14 @@ fail() {
   exit 1
 }
 
-win=$(timeout 10 xdotool search --sync --name "^ NORDALE - Installations\$" 2>/dev/null | head -n 1 || true)
+# Polled rather than with xdotool's --sync, which can end on an X error when a window it looks at
+# vanishes meanwhile (the portable launcher's first process, say).
+win=
+for _ in $(seq 50); do
+  win=$(xdotool search --name "^ NORDALE - Installations\$" 2>/dev/null | head -n 1 || true)
+  [ -n "$win" ] && break
+  sleep 0.2
+done
 [ -n "$win" ] || fail "the launcher's window did not appear within 10 s"
 read -r width height < <(xdotool getdisplaygeometry)
 
