@@ -42,6 +42,7 @@ Area AreaOf(const benchmark::State& state) {
 void BothAreas(benchmark::internal::Benchmark* b) {
   b->ArgNames({"w", "h"})
       ->Args({kButtonSide, kButtonSide})
+      ->Args({2 * kButtonSide, 2 * kButtonSide})  // the button's device pixels at 200 %
       ->Args({kClientWidth, kClientHeight})
       ->Unit(benchmark::kMicrosecond);
 }

@@ -16,13 +16,13 @@ using namespace bench;
 // The launcher itself on the demo medium, maximised to full HD: its home page, a stretched
 // background under picture buttons that swap their glyph and caption colour under the mouse. The
 // measured button is "Logiciels", with its caption or (as the card page's picture buttons are)
-// glyph only.
+// glyph only, on a screen of 96 dpi or of twice as many device pixels (a 200 % desktop).
 class Scene {
  public:
-  explicit Scene(bool buttonCaption) {
+  Scene(bool buttonCaption, double scale) {
     // The offscreen window's caption takes 19 pixels of the usable screen.
     backend::SetCurrentBackend(std::make_unique<backend::OffscreenBackend>(
-        backend::Rect{0, 0, kClientWidth, kClientHeight + 19}));
+        backend::Rect{0, 0, kClientWidth, kClientHeight + 19}, scale));
     app_ = std::make_unique<TApplication>();
     Application->SetExeName(std::string(DEMO_MEDIUM_DIR) + "/Install");
     Application->CreateForm(form_);
@@ -44,6 +44,8 @@ class Scene {
   }
 
   TForm& Form() { return *form_; }
+  // The button draws itself with one copy of a kept face while it hides what lies under it.
+  bool ButtonFromItsFace() const { return form_->BoutonLogiciels->Opaque(); }
   backend::OffscreenHost& Host() { return *static_cast<backend::OffscreenHost*>(form_->Host()); }
   backend::Rect ButtonArea() const {
     return {kButtonLeft, kButtonTop, kButtonLeft + kButtonSide, kButtonTop + kButtonSide};
@@ -79,7 +81,7 @@ class Scene {
 };
 
 void BM_FullPaint(benchmark::State& state) {
-  Scene scene(true);
+  Scene scene(true, 1);
   if (!scene.AsMeasured()) {
     state.SkipWithError("the launcher's page is not laid out as measured");
     return;
@@ -96,8 +98,9 @@ void BM_FullPaint(benchmark::State& state) {
 BENCHMARK(BM_FullPaint)->Unit(benchmark::kMillisecond);
 
 // Each iteration moves the mouse onto the button or off it again, and paints what that changed.
+// Areas are logical: at scale 2 each covers four times the device pixels.
 void BM_HoverRepaint(benchmark::State& state) {
-  Scene scene(state.range(0) != 0);
+  Scene scene(state.range(0) != 0, static_cast<double>(state.range(1)));
   if (!scene.AsMeasured()) {
     state.SkipWithError("the launcher's page is not laid out as measured");
     return;
@@ -117,9 +120,13 @@ void BM_HoverRepaint(benchmark::State& state) {
     pixels += scene.TakePainted(full);
   }
   if (full > 0) state.SkipWithError("a hover repainted the whole window");
+  if (!scene.ButtonFromItsFace()) state.SkipWithError("the button is not drawn from a kept face");
   state.SetItemsProcessed(pixels);
   state.counters["painted_px"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_HoverRepaint)->ArgName("caption")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HoverRepaint)
+    ->ArgNames({"caption", "scale"})
+    ->ArgsProduct({{0, 1}, {1, 2}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,12 +18,15 @@ def main(path):
             return
         r = times[name] / times[floor]
         verdict = "" if goal is None else f"  (goal <= {goal}: {'met' if r <= goal else 'MISSED'})"
-        print(f"  {name:32} {times[name]:10.1f} us = {r:5.1f} x {floor}{verdict}")
+        print(f"  {name:40} {times[name]:10.1f} us = {r:5.1f} x {floor}{verdict}")
 
-    print("Paint, offscreen 1920x1080" + (" (medians)" if wanted else "") + ":")
-    ratio("BM_HoverRepaint/caption:0", "BM_CairoFillFloor/w:125/h:125", 3)
-    ratio("BM_HoverRepaint/caption:1", "BM_CairoFillFloor/w:125/h:125", 3)
-    ratio("BM_HoverRepaint/caption:0", "BM_CairoCopyFloor/w:125/h:125")
+    print("Paint, offscreen 1920x1080 (at scale 2: 3840x2160 device pixels)"
+          + (" (medians)" if wanted else "") + ":")
+    for scale, side in ((1, 125), (2, 250)):
+        for caption in (0, 1):
+            ratio(f"BM_HoverRepaint/caption:{caption}/scale:{scale}",
+                  f"BM_CairoFillFloor/w:{side}/h:{side}", 3)
+        ratio(f"BM_HoverRepaint/caption:0/scale:{scale}", f"BM_CairoCopyFloor/w:{side}/h:{side}")
     ratio("BM_FullPaint", "BM_CairoFillFloor/w:1920/h:1080")
     ratio("BM_FullPaint", "BM_CairoCopyFloor/w:1920/h:1080")
     for e in errors:

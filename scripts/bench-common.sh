@@ -8,7 +8,9 @@
 start_xvfb() {
   local size=$1 dir=$2
   rm -f "$dir/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+  # -noreset: a server that resets when its last client leaves forgets the desktop's resources.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$dir/display" \
+    >"$dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$dir/display" ] && break
@@ -24,6 +26,20 @@ stop_xvfb() {
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=
+}
+
+# Fails unless each point (named arrays: the points, then the launcher's and the floor's colours
+# there as the probe reads them) shows another colour in the launcher's frame than in the floor's:
+# else the probe could take a frame without the launcher's content for its finished one.
+frames_differ() {
+  local -n points_=$1 launcher_=$2 floor_=$3
+  local i
+  for i in "${!points_[@]}"; do
+    if [ "${launcher_[$i]#*=}" = "${floor_[$i]#*=}" ]; then
+      echo "${points_[$i]} shows the same colour in the launcher and the floor" >&2
+      exit 1
+    fi
+  done
 }
 
 # Appends a first_frame_probe result to a figures file.

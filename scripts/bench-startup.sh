@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up benchmark under a private Xvfb (no window manager), at 1024 x 768 and 1920 x 1080: time
-# from exec to the first complete frame, processor time by then and peak resident memory, for the
+# Start-up benchmark under a private Xvfb (no window manager), at 1024 x 768, 1920 x 1080 and
+# 3840 x 2160 with the desktop at 200 % (Xft.dpi 192; the floor paints as many device pixels):
+# time from exec to the first complete frame, processor time by then and peak resident memory, for the
 # launcher on the demo medium, the floor program (same libraries, same window, only the stretched
 # background) and the launcher on a catalogue of 1,000 products. Runs are interleaved; medians are
 # printed with each goal, then the start-up curve for 10 to 10,000 products.
@@ -53,10 +54,12 @@ listed_products() {
 declare -A listed wall
 
 # Points that show only in each program's finished frame: the Logiciels disc, the Quitter button,
-# the logo and the Orvex-PCI card (for the floor, all background). Their colours are read once
+# the Catalogue and Orvex-PCI cards (for the floor, all background). Their colours are read once
 # from each program's settled screen.
-declare -A points=([1024x768]="490,140 440,702 512,420 880,230"
-  [1920x1080]="940,186 930,975 960,590 1668,293")
+declare -A points=([1024x768]="490,140 440,702 162,230 880,230"
+  [1920x1080]="940,186 930,975 252,293 1668,293" [3840x2160]="1880,372 1860,1950 504,586 3336,586")
+# The desktop's dpi on each screen: the largest is a 200 % one, laid out as 1920 x 1080.
+declare -A dpi=([1024x768]=96 [1920x1080]=96 [3840x2160]=192)
 declare -A program=([floor]=$floor [demo]=$medium/Install [big]=$work/medium1000/Install)
 declare -A label=([floor]="floor (SDL2 + cairo)" [demo]="launcher, demo medium"
   [big]="launcher, 1,000 products")
@@ -68,16 +71,20 @@ measure() {
   "$probe" --settle 500 "${ref[@]}" -- "$path" | record_run "$work/$name.txt"
 }
 
-for size in 1024x768 1920x1080; do
+for size in 1024x768 1920x1080 3840x2160; do
   start_xvfb "$size" "$work"
+  echo "Xft.dpi: ${dpi[$size]}" | xrdb -nocpp -merge
+  [ "$(xrdb -query)" = "$(printf 'Xft.dpi:\t%s' "${dpi[$size]}")" ] ||
+    { echo "xrdb did not set Xft.dpi: $(xrdb -query)" >&2; exit 1; }
   read -r -a at <<<"${points[$size]}"
   read -r -a launcher_ref <<<"$("$probe" --settle 3000 "${at[@]}" -- "$medium/Install")"
   read -r -a floor_ref <<<"$("$probe" --settle 3000 "${at[@]}" -- "$floor")"
+  frames_differ at launcher_ref floor_ref
   rm -f "$work"/{floor,demo,big}.txt
   for ((run = 1; run <= runs; run++)); do
     for name in floor demo big; do measure "$name" "${program[$name]}"; done
   done
-  echo "Start-up under Xvfb $size, medians of $runs runs:"
+  echo "Start-up under Xvfb $size at ${dpi[$size]} dpi, medians of $runs runs:"
   figures_header
   for name in floor demo big; do figures_line "${label[$name]}" "$work/$name.txt"; done
   goal "start-up / floor (wall)" 1 "$work/demo.txt" "$work/floor.txt" 1.3

@@ -76,7 +76,7 @@ button_points() {
 probe() { (cd "$medium" && "$probe" "$@") >"$work/probe.out"; }
 
 bench_screen() {
-  local size=$1 points launcher_ref floor_ref i
+  local size=$1 points launcher_ref floor_ref
   start_xvfb "$size" "$work"
   start_session "$size"
   read -r -a points <<<"$(button_points "${size%x*}" "${size#*x}")"
@@ -85,12 +85,7 @@ bench_screen() {
   read -r -a launcher_ref <"$work/probe.out"
   probe --settle 5000 "${points[@]}" -- "$wine" "$floor"
   read -r -a floor_ref <"$work/probe.out"
-  for i in "${!points[@]}"; do
-    if [ "${launcher_ref[$i]#*=}" = "${floor_ref[$i]#*=}" ]; then
-      echo "bench-wine: ${points[$i]} shows the same colour in the launcher and the floor" >&2
-      exit 1
-    fi
-  done
+  frames_differ points launcher_ref floor_ref
 
   local floor_runs=$work/$size-floor.txt launcher_runs=$work/$size-launcher.txt
   for ((run = 1; run <= runs; run++)); do
