@@ -103,7 +103,7 @@ bench_screen() {
   figures_line "Install.exe (wine)" "$launcher_runs"
   goal "Install.exe (wine) / Win32 floor (wall)" 1 "$launcher_runs" "$floor_runs" 1.3
   goal "Install.exe (wine) / Win32 floor (CPU)" 2 "$launcher_runs" "$floor_runs" 1.3
-  goal "Install.exe (wine) / Win32 floor (peak memory)" 3 "$launcher_runs" "$floor_runs" 1.4
+  goal "Install.exe (wine) / Win32 floor (peak memory)" 3 "$launcher_runs" "$floor_runs" 1.3
 }
 
 bench_screen 1024x768

@@ -2,12 +2,15 @@
 // pixels between its rounded edges, so no bevel line is blurred, doubled or lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <set>
 #include <string>
 
 #include "controls/Boutons.h"
+#include "tests/controls/ControlsFixture.h"
 #include "tests/helpers/Offscreen.h"
 #include "tests/helpers/ScaledPixels.h"
 #include "vcl/Panel.h"
@@ -104,6 +107,72 @@ INSTANTIATE_TEST_SUITE_P(Looks, ScaledControls,
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) == 2 ? "AtTwo" : "AtOneAndAHalf");
+                         });
+
+// A picture button under the mouse, as the launcher's are: transparent, showing for the mouse a
+// blue picture in the place of its red one, its bottom-left pixel's colour left out. Pictures are
+// resampled with a smoothing filter, so only what surrounds the picture can be held to whole
+// device pixels; in the picture's place every pixel is its blue, or blue blended with the form's
+// lime where the left-out corner lets the form through.
+TControl* PictureButton(TForm& form) {
+  auto* button = new TBoutonImage(&form);
+  button->SetBounds(9, 11, 45, 27);
+  button->SetGlyph(SolidGlyph(12, 10, MakeRgb(255, 0, 0)));
+  button->SetBitmapOver(SolidGlyph(12, 10, MakeRgb(0, 0, 255)));
+  return button;
+}
+
+constexpr std::uint32_t kPictureBlue = 0xFF0000FFu;
+
+// The smallest rectangle holding every pixel of that colour.
+backend::Rect Around(const backend::Pixels& frame, std::uint32_t colour) {
+  backend::Rect r{frame.width, frame.height, 0, 0};
+  for (int y = 0; y < frame.height; ++y)
+    for (int x = 0; x < frame.width; ++x)
+      if (frame.At(x, y) == colour)
+        r = {std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1),
+             std::max(r.bottom, y + 1)};
+  return r;
+}
+
+class ScaledPictureButton : public testing::TestWithParam<double> {};
+
+TEST_P(ScaledPictureButton, ShowsThePictureForTheMouseInItsPlaceOnAFaceOfWholeDevicePixels) {
+  const double scale = GetParam();
+  const ScaledLook look{"PictureButton", PictureButton, true};
+  const backend::Pixels plain = FormAtScale(look, 1);
+  const backend::Rect place = Around(plain, kPictureBlue);
+  ASSERT_FALSE(place.Empty()) << "the button did not show its picture for the mouse at scale 1";
+  const backend::Pixels scaled = FormAtScale(look, scale);
+  const backend::Pixels expected = scaled_test::UpscaledByEdges(plain, scale);
+  ASSERT_EQ(scaled.width, expected.width);
+  ASSERT_EQ(scaled.height, expected.height);
+  const backend::Rect devicePlace = backend::ToDevice(place, scale);
+  int outside = 0, foreign = 0, blue = 0, expectedBlue = 0;
+  for (int y = 0; y < scaled.height; ++y)
+    for (int x = 0; x < scaled.width; ++x) {
+      const std::uint32_t p = scaled.At(x, y);
+      if (!devicePlace.Contains(x, y)) {
+        outside += p != expected.At(x, y);
+        continue;
+      }
+      blue += p == kPictureBlue;
+      expectedBlue += expected.At(x, y) == kPictureBlue;
+      // Blue over lime has no red.
+      foreign += ((p >> 16) & 0xFF) > 1;
+    }
+  EXPECT_EQ(outside, 0) << "around the picture, device pixels differ from the scale-1 look with "
+                           "each edge rounded on its own";
+  EXPECT_EQ(foreign, 0) << "in the picture's place, pixels neither blue nor blue over the form: "
+                           "the picture for the mouse is not the one shown, or not in its place";
+  // The transparent corner blurs at most the picture pixels next to it.
+  const int corner = static_cast<int>(std::ceil(3 * scale) * std::ceil(3 * scale));
+  EXPECT_GE(blue, expectedBlue - corner) << "the picture is blurred beyond its transparent corner";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledPictureButton, testing::Values(1.5, 2.0),
+                         [](const auto& info) {
+                           return std::string(info.param == 2 ? "AtTwo" : "AtOneAndAHalf");
                          });
 
 }  // namespace
