@@ -79,6 +79,7 @@ remove() {
   sleep 0.5
   take
   save "remover-message$1"
+  save_client "remover-message-client$1"
   kill -0 "$pid" 2>/dev/null || fail "the program ended before its message was answered"
   xdotool key Return
   expect_exit "\"Pilote effacé\" was answered" 15

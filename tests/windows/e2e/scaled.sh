@@ -3,8 +3,8 @@
 # End to end under wine on a screen of twice the density: 2048 x 1536 at 192 dpi, the prefix's
 # LogPixels (scripts/test-windows.sh sets it, after the runs at 96 dpi). The programs read it as
 # their windows' DPI, lay out in 96-dpi pixels and draw at two device pixels to each: the driver
-# remover and its confirmation as remover.sh saw them at 96 dpi (its screenshots are the
-# references), doubled; the launcher fills the screen, a click where "Logiciels" is at that scale
+# remover, its confirmation and its message box as remover.sh saw them at 96 dpi (its screenshots
+# are the references), doubled; the launcher fills the screen, a click where "Logiciels" is at that scale
 # opens the software page, and the rows' one-pixel bevels fall on whole pairs of device pixels.
 #   scaled.sh <EffacePiloteORVEXPCI.exe> <laid-out medium folder> <window_probe.exe>
 #             <folder of remover.sh's screenshots, and for these>
@@ -42,7 +42,7 @@ doubled_box() {
 # --- The remover's window, at twice its size of 96 dpi: its button's frame and bevels on whole
 # pairs of device pixels, its red warning and its button's sign where they were, doubled; a click
 # on the button, where it is at that scale, brings its confirmation, whose question mark is drawn
-# at twice the size. Stopped before it removes anything.
+# at twice the size; then the message box that ends it.
 wine "$program" >/dev/null 2>&1 &
 pid=$!
 client " Effacement du pilote ORVEX-PCI"
@@ -72,9 +72,23 @@ until_seen client_shows "#0000FF"
 save_client scaled-remover-confirmation
 doubled_box "$shots/remover-confirmation-client.png" "$shots/scaled-remover-confirmation.png" \
   blue 2 "the question mark"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=
+
+# "Oui" (the default button; remover.sh removed the driver already, so nothing is left to fail):
+# the message box that follows at twice its size of 96 dpi, its text and its button's frame (what
+# is black in it) where they were, doubled, give or take the outline face's other widths.
+xdotool key Return
+client "EffacePiloteORVEXPCI"
+what="the message box never showed its text"
+until_seen client_shows "#000000"
+save_client scaled-remover-message
+ref=$shots/remover-message-client.png
+[ -f "$ref" ] || fail "no $ref: remover.sh keeps it at 96 dpi, and runs first"
+read -r rw rh < <(identify -format '%w %h\n' "$ref")
+((cw - 2 * rw <= 16 && 2 * rw - cw <= 16 && ch - 2 * rh <= 16 && 2 * rh - ch <= 16)) ||
+  fail "the message box's client area is $cw x $ch, not $rw x $rh doubled (give or take 16)"
+doubled_box "$ref" "$shots/scaled-remover-message.png" black 16 "the message's text and button"
+xdotool key Return
+expect_exit "\"Pilote effacé\" was answered at 192 dpi" 15
 
 # --- The launcher, maximised on the whole screen's width: its logical client area is half the
 # device one, the last device row rounded up to a whole logical pixel.
