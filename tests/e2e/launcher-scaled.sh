@@ -1,11 +1,12 @@
 #!/bin/bash
 # shellcheck disable=SC2034,SC2154  # shared with the sourced helpers
-# End to end on a high-density screen: the real launcher, without a window manager, on a
-# 2048 x 1536 screen whose desktop asks for 192 dpi (Xft.dpi, set with xrdb as desktops set it),
-# so at twice the pixels of a 1024 x 768 one. Each page, shrunk back to 1024 x 768, must be the
-# same page as on a 1024 x 768 screen at 96 dpi (same places, same colours: only antialiasing
-# differs); the software rows' one-pixel bevels must fall on whole pairs of device pixels; and a
-# click where "Logiciels" is at that scale must open the software page.
+# End to end on high-density screens: the real launcher, without a window manager, on a
+# 3840 x 2160 screen whose desktop asks for 192 dpi and a 2880 x 1620 one at 144 dpi (Xft.dpi, set
+# with xrdb as desktops set it), so at twice and one and a half times the pixels of a 1920 x 1080
+# one. Each page, shrunk back to 1920 x 1080, must be the same page as on a 1920 x 1080 screen at
+# 96 dpi (same places, same colours: only antialiasing differs); at 192 dpi the software rows'
+# one-pixel bevels must fall on whole pairs of device pixels; and a click where "Logiciels" is at
+# each density must open the software page.
 #   launcher-scaled.sh <laid-out medium folder> [<folder for the screenshots>]
 set -euo pipefail
 
@@ -13,21 +14,27 @@ source "$(dirname "$0")/screen.sh"
 launcher_run "$@"
 shot=$work/shot.ppm
 
-# The logical (96-dpi) screen both runs lay out for, and where things are on it (launcher.sh).
-CW=1024 CH=768
+# The logical (96-dpi) screen every run lays out for, and where things are on it (launcher.sh).
+CW=1920 CH=1080
 logiciels_x=$(((CW - 125) / 2)) logiciels_y=$((CH / 10))
-# Largest differences, in parts of the full range (same_page). Measured: mean 0.0021 (home) and
-# 0.0075 (software, more text), worst tile 0.011 and 0.045, a tile matched better moved 0.0005 at
-# most. The software page moved by one pixel differs by 0.012 to 0.023, one button of the home
-# page moved by one pixel gives its tile 0.006 better matched moved.
-max_mean=0.012 max_tile=0.07 max_moved=0.002
+# Largest differences, in parts of the full range (same_page), per density. Measured: mean 0.0011
+# (home) and 0.0025 to 0.0034 (software, more text); worst tile 0.012 to 0.014 and 0.044 to 0.059;
+# a tile matched better moved 0.0001 at 192 dpi. At 144 dpi text is hinted at its device size, so
+# a line's length differs by up to a logical pixel: its tiles match better moved by 0.002 (home)
+# and 0.006 (software), and only what moves by more than that can be caught there. A button moved
+# by one pixel gives its tile 0.006 better matched moved.
+declare -A max_mean=([192]=0.012 [144]=0.012) max_tile=([192]=0.07 [144]=0.08)
+declare -A max_moved=([192]=0.002 [144]=0.012)
 
-# The page's test at the scale $s: the home page's dark background, the software page's pale
-# yellow, read at logical points.
-s=1
+# The desktop's dpi, and the device pixel where a logical coordinate falls at it: rounded half
+# away from zero, as the program rounds.
+dpi=96
+device() { echo $((($1 * dpi + 48) / 96)); }
+# The page's test: the home page's dark background, the software page's pale yellow, read at
+# logical points.
 at() {
   local p=() xy
-  for xy in "$@"; do p+=("$((s * ${xy%,*})),$((s * ${xy#*,}))"); done
+  for xy in "$@"; do p+=("$(device "${xy%,*}"),$(device "${xy#*,}")"); done
   hexes "${p[@]}"
 }
 home() { [[ $(at 20,20) =~ ^[0-3][0-9A-F][0-3][0-9A-F][0-4][0-9A-F]$ ]]; }
@@ -36,20 +43,20 @@ software() { [ "$(at 5,5 $((CW - 5)),$((CH - 5)))" = "FFFCD2 FFFCD2" ]; }
 # Starts the launcher on the current screen, checks that its window fills the $1 x $2 screen and
 # waits for the home page.
 start_launcher() {
-  program_log=$work/install-$s.log
+  program_log=$work/install-$dpi.log
   "$medium/Install" >"$program_log" 2>&1 &
   pid=$!
   local win geometry=
   win=$(find_window "" "^ NORDALE - Installations\$")
-  [ -n "$win" ] || fail "no window \" NORDALE - Installations\" at scale $s"
+  [ -n "$win" ] || fail "no window \" NORDALE - Installations\" at $dpi dpi"
   for _ in $(seq 25); do
     geometry=$(xdotool getwindowgeometry --shell "$win" | tr '\n' ' ')
     [[ $geometry == *"X=0 Y=0 WIDTH=$1 HEIGHT=$2 "* ]] && break
     sleep 0.2
   done
   [[ $geometry == *"X=0 Y=0 WIDTH=$1 HEIGHT=$2 "* ]] ||
-    fail "at scale $s the window does not fill the $1x$2 screen: $geometry"
-  what="no home page at scale $s"
+    fail "at $dpi dpi the window does not fill the $1x$2 screen: $geometry"
+  what="no home page at $dpi dpi"
   until_seen home
   # A window mapped before its first frame shows black, which the dark test above takes for the
   # home page: the page is there once two screenshots in a row are the same.
@@ -61,11 +68,13 @@ start_launcher() {
     cmp -s "$shot" "$previous" && return 0
     cp "$shot" "$previous"
   done
-  fail "the home page at scale $s never stopped changing"
+  fail "the home page at $dpi dpi never stopped changing"
 }
-click_logiciels() { xdotool mousemove $((s * (logiciels_x + 62))) $((s * (logiciels_y + 62))) click 1; }
+click_logiciels() {
+  xdotool mousemove "$(device $((logiciels_x + 62)))" "$(device $((logiciels_y + 62)))" click 1
+}
 stop_launcher() {
-  [ ! -s "$program_log" ] || echo "launcher output at scale $s: $(cat "$program_log")"
+  [ ! -s "$program_log" ] || echo "launcher output at $dpi dpi: $(cat "$program_log")"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   pid=
@@ -74,7 +83,7 @@ stop_launcher() {
   xvfb=
 }
 
-# --- 1. The reference: a 1024 x 768 screen at 96 dpi.
+# --- 1. The reference: a 1920 x 1080 screen at 96 dpi.
 start_xserver ${CW}x$CH
 start_launcher $CW $CH
 save reference-accueil
@@ -84,52 +93,52 @@ until_seen software
 save reference-logiciels
 stop_launcher
 
-# --- 2. The same screen at twice the pixels, the desktop at 192 dpi.
-start_xserver $((2 * CW))x$((2 * CH))
-echo "Xft.dpi: 192" | xrdb -nocpp -merge
-[ "$(xrdb -query)" = "$(printf 'Xft.dpi:\t192')" ] || fail "xrdb did not set Xft.dpi: $(xrdb -query)"
-s=2
-start_launcher $((2 * CW)) $((2 * CH))
-save scaled-accueil
-
-# Compares the page $1 at 192 dpi, shrunk, with the one at 96 dpi, tile by tile (8 x 8 tiles of
-# 128 x 96 pixels): the mean difference of the whole and of the worst tile (colours), and in each
+# Compares the page $1 at $dpi dpi, shrunk, with the one at 96 dpi, tile by tile (15 x 12 tiles of
+# 128 x 90 pixels): the mean difference of the whole and of the worst tile (colours), and in each
 # tile, how much better the page moved by one pixel in any direction would match (places: text's
 # antialiasing differs, but nothing may have moved).
 same_page() {
-  local small=$shots/scaled-$1-shrunk.png ref=$shots/reference-$1.png offset
-  convert "$shots/scaled-$1.png" -resize ${CW}x$CH "$small"
+  local small=$shots/scaled-$dpi-$1-shrunk.png ref=$shots/reference-$1.png offset
+  convert "$shots/scaled-$dpi-$1.png" -resize ${CW}x$CH "$small"
   [ "$(identify -format %wx%h "$small")" = ${CW}x$CH ] || fail "the $1 page did not shrink to ${CW}x$CH"
   for offset in +0+0 +1+0 -1+0 +0+1 +0-1; do
     convert "$ref" \( "$small" -roll $offset \) -compose difference -composite -colorspace gray \
-      -crop 8x8@ +repage -format '%[fx:mean]\n' info: >"$work/tiles$offset"
+      -crop 15x12@ +repage -format '%[fx:mean]\n' info: >"$work/tiles$offset"
   done
   local verdict
-  verdict=$(paste "$work"/tiles{+0+0,+1+0,-1+0,+0+1,+0-1} | awk -v mm="$max_mean" -v mt="$max_tile" \
-    -v mx="$max_moved" '{
+  verdict=$(paste "$work"/tiles{+0+0,+1+0,-1+0,+0+1,+0-1} | awk -v mm="${max_mean[$dpi]}" \
+    -v mt="${max_tile[$dpi]}" -v mx="${max_moved[$dpi]}" '{
       sum += $1; if ($1 > tile) { tile = $1; at = NR - 1 }
       best = $2; for (i = 3; i <= 5; i++) if ($i < best) best = $i
       if ($1 - best > moved) { moved = $1 - best; movedAt = NR - 1 }
     } END {
       mean = sum / NR
       printf "mean difference %.4f (at most %s), worst tile %.4f at column %d row %d (at most %s), ", \
-        mean, mm, tile, at % 8, int(at / 8), mt
+        mean, mm, tile, at % 15, int(at / 15), mt
       printf "better matched moved by a pixel: %.4f at column %d row %d (at most %s)\n", \
-        moved, movedAt % 8, int(movedAt / 8), mx
+        moved, movedAt % 15, int(movedAt / 15), mx
       exit !(mean <= mm && tile <= mt && moved <= mx)
-    }') || fail "the $1 page at 192 dpi, shrunk, is not the one at 96 dpi: $verdict; see $ref and $small"
-  echo "the $1 page at 192 dpi, shrunk, against 96 dpi: $verdict"
+    }') || fail "the $1 page at $dpi dpi, shrunk, is not the one at 96 dpi: $verdict; see $ref and $small"
+  echo "the $1 page at $dpi dpi, shrunk, against 96 dpi: $verdict"
 }
-same_page accueil
 
-# --- 3. "Logiciels" where it is at twice the pixels: the software page, its rows' bevels on
-# whole pairs of device pixels.
-click_logiciels
-what="no software page after a click on \"Logiciels\" at 192 dpi"
-until_seen software
-save scaled-logiciels
-same_page logiciels
-doubled_row_bevels 0 0
-stop_launcher
+# --- 2. The same screen at twice and one and a half times the pixels, the desktop at 192 and
+# 144 dpi: both pages, and "Logiciels" clicked where it is at that density.
+for dpi in 192 144; do
+  start_xserver "$(device $CW)x$(device $CH)"
+  echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
+  [ "$(xrdb -query)" = "$(printf 'Xft.dpi:\t%s' $dpi)" ] || fail "xrdb did not set Xft.dpi: $(xrdb -query)"
+  start_launcher "$(device $CW)" "$(device $CH)"
+  save "scaled-$dpi-accueil"
+  same_page accueil
+  click_logiciels
+  what="no software page after a click on \"Logiciels\" at $dpi dpi"
+  until_seen software
+  save "scaled-$dpi-logiciels"
+  same_page logiciels
+  # Whole pairs of device pixels exist at twice the density only.
+  [ $dpi != 192 ] || doubled_row_bevels 0 0
+  stop_launcher
+done
 
 echo "PASS: screenshots in $shots"

@@ -71,11 +71,11 @@ hexes() {
 # The launcher's software rows on a page at twice the density whose client area has its corner at
 # $1, $2 on the screen and $CW x $CH logical pixels. As launcher.sh reads them at 96 dpi: the outer
 # raised bevel, the inner lowered one, the background just outside (above, the bottom edge of the
-# row before where a client height makes rows touch); each logical pixel here two device pixels
-# across, both of its colour. The last screenshot is read.
+# row before where a client height makes rows touch, or its face where they overlap); each logical
+# pixel here two device pixels across, both of its colour. The last screenshot is read.
 doubled_row_bevels() {
   local row_x=$(((CW - 584) / 2)) tag=15 product y ys points corners xy x y2 got
-  local want='^FFFFFF FFFFFF 808080 808080 808080 808080 FFFFFF FFFFFF FFFCD2 FFFCD2 (FFFCD2 FFFCD2|808080 808080) FFFCD2 FFFCD2$'
+  local want='^FFFFFF FFFFFF 808080 808080 808080 808080 FFFFFF FFFFFF FFFCD2 FFFCD2 (FFFCD2 FFFCD2|808080 808080|FFFFFF FFFFFF) FFFCD2 FFFCD2$'
   for product in 1 2 3 4 5; do
     ys=("$(round_div $((CH * tag)) 100)")
     # Half-way, the program's rounding of CH * (tag / 100) in long double may go either way.
