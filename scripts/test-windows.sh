@@ -140,6 +140,6 @@ wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
 start_desktop 1024x768 96
 run_ctest -L '^wine_e2e$' "$@" || status=1
 # Then a screen of twice the density, against what the runs at 96 dpi saw.
-start_desktop 2048x1536 192
+start_desktop 3840x2160 192
 run_ctest -L '^wine_e2e_scaled$' "$@" || status=1
 exit $status

@@ -1,6 +1,6 @@
 #!/bin/bash
 # shellcheck disable=SC2034,SC2154  # shared with the sourced helpers
-# End to end under wine on a screen of twice the density: 2048 x 1536 at 192 dpi, the prefix's
+# End to end under wine on a screen of twice the density: 3840 x 2160 at 192 dpi, the prefix's
 # LogPixels (scripts/test-windows.sh sets it, after the runs at 96 dpi). The programs read it as
 # their windows' DPI, lay out in 96-dpi pixels and draw at two device pixels to each: the driver
 # remover, its confirmation and its message box as remover.sh saw them at 96 dpi (its screenshots
