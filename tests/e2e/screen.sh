@@ -4,6 +4,7 @@
 
 fail() {
   echo "FAIL: $*" >&2
+  [ -z "${pid:-}" ] || kill -0 "$pid" 2>/dev/null || echo "the program had ended by then" >&2
   if [ -s "${program_log:-}" ]; then
     echo "program output:" >&2
     cat "$program_log" >&2

@@ -14,7 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/screen.sh"
 
 stop() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -f "$shot"
+  rm -f "$shot" "${program_log:-}"
   return 0
 }
 trap stop EXIT

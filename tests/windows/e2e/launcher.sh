@@ -28,7 +28,9 @@ installer() {
 target="$WINEPREFIX/drive_c/Medium NORDALE"
 rm -rf "$target"
 cp -a "$medium" "$target"
-(cd "$target" && exec wine Install.exe) >/dev/null 2>&1 &
+# What wine says of it (its errors, a crash) is shown with a failure.
+program_log=$(mktemp)
+(cd "$target" && exec wine Install.exe) >"$program_log" 2>&1 &
 pid=$!
 client " NORDALE - Installations"
 read -r screen_w _ < <(xdotool getdisplaygeometry)
