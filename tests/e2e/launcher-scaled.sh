@@ -58,17 +58,8 @@ start_launcher() {
     fail "at $dpi dpi the window does not fill the $1x$2 screen: $geometry"
   what="no home page at $dpi dpi"
   until_seen home
-  # A window mapped before its first frame shows black, which the dark test above takes for the
-  # home page: the page is there once two screenshots in a row are the same.
-  local previous=$work/previous.ppm
-  cp "$shot" "$previous"
-  for _ in $(seq 30); do
-    sleep 0.2
-    take
-    cmp -s "$shot" "$previous" && return 0
-    cp "$shot" "$previous"
-  done
-  fail "the home page at $dpi dpi never stopped changing"
+  # The black of a window mapped before its first frame passes the dark test above.
+  until_still
 }
 click_logiciels() {
   xdotool mousemove "$(device $((logiciels_x + 62)))" "$(device $((logiciels_y + 62)))" click 1
@@ -90,6 +81,7 @@ save reference-accueil
 click_logiciels
 what="no software page after a click on \"Logiciels\" at 96 dpi"
 until_seen software
+until_still
 save reference-logiciels
 stop_launcher
 
@@ -134,6 +126,7 @@ for dpi in 192 144; do
   click_logiciels
   what="no software page after a click on \"Logiciels\" at $dpi dpi"
   until_seen software
+  until_still
   save "scaled-$dpi-logiciels"
   same_page logiciels
   # Whole pairs of device pixels exist at twice the density only.

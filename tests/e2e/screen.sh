@@ -60,6 +60,21 @@ until_seen() {
   done
   fail "$what"
 }
+
+# Takes screenshots until two in a row are the same, for $until_seconds at most: a window can be
+# mapped black before its first frame, and wine puts a large window's frame on the screen in
+# parts, so a page seen is not yet whole. Fails with $what.
+until_still() {
+  local previous=${shot%.*}-previous.${shot##*.} deadline=$((SECONDS + ${until_seconds:-6}))
+  cp "$shot" "$previous"
+  while ((SECONDS < deadline)); do
+    sleep 0.2
+    take
+    cmp -s "$shot" "$previous" && { rm -f "$previous"; return 0; }
+    cp "$shot" "$previous"
+  done
+  fail "$what (the screen never stopped changing)"
+}
 # Keeps the last screenshot as $1.png beside the others.
 save() { convert "$shot" "$shots/$1.png"; }
 # Hex colours (RRGGBB) of the pixels "x,y" ... in the last screenshot, space separated.

@@ -53,6 +53,7 @@ client_shows() {
 }
 what="the remover's window never showed its red warning"
 until_seen client_shows "#FF0000"
+until_still
 save_client scaled-remover-window
 # The button at 32, 152, 241 x 41 (remover.sh): its black outer frame, the white and light grey
 # bevel inside it at the top left, the black and grey ones at the bottom right, the face outside.
@@ -69,6 +70,7 @@ click $((2 * 152)) $((2 * 172))
 client "Confirmation"
 what="the confirmation never showed its question mark"
 until_seen client_shows "#0000FF"
+until_still
 save_client scaled-remover-confirmation
 doubled_box "$shots/remover-confirmation-client.png" "$shots/scaled-remover-confirmation.png" \
   blue 2 "the question mark"
@@ -80,6 +82,7 @@ xdotool key Return
 client "EffacePiloteORVEXPCI"
 what="the message box never showed its text"
 until_seen client_shows "#000000"
+until_still
 save_client scaled-remover-message
 ref=$shots/remover-message-client.png
 [ -f "$ref" ] || fail "no $ref: remover.sh keeps it at 96 dpi, and runs first"
@@ -103,12 +106,14 @@ at() { echo $((cx + 2 * $1)),$((cy + 2 * $2)); }
 home() { [[ $(hexes "$(at 20 20)") =~ ^[0-3][0-9A-F][0-3][0-9A-F][0-4][0-9A-F]$ ]]; }
 what="no home page at 192 dpi"
 until_seen home
+until_still
 save scaled-launcher-accueil
 logiciels_x=$(((CW - 125) / 2)) logiciels_y=$((CH / 10))
 click $((2 * (logiciels_x + 62))) $((2 * (logiciels_y + 62)))
 software() { [ "$(hexes "$(at 5 5)" "$(at $((CW - 5)) $((CH - 5)))")" = "FFFCD2 FFFCD2" ]; }
 what="no software page after a click where \"Logiciels\" is at 192 dpi"
 until_seen software
+until_still
 save scaled-launcher-logiciels
 doubled_row_bevels "$cx" "$cy"
 
