@@ -61,9 +61,9 @@ until_seen() {
   fail "$what"
 }
 
-# Takes screenshots until two in a row are the same, for $until_seconds at most: a window can be
-# mapped black before its first frame, and wine puts a large window's frame on the screen in
-# parts, so a page seen is not yet whole. Fails with $what.
+# Takes screenshots until two in a row are the same, for $until_seconds at most: a page seen may
+# not be whole yet (a window is mapped black before its first frame; a large frame can still be
+# reaching the screen). Fails with $what.
 until_still() {
   local previous=${shot%.*}-previous.${shot##*.} deadline=$((SECONDS + ${until_seconds:-6}))
   cp "$shot" "$previous"

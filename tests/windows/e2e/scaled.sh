@@ -4,8 +4,9 @@
 # LogPixels (scripts/test-windows.sh sets it, after the runs at 96 dpi). The programs read it as
 # their windows' DPI, lay out in 96-dpi pixels and draw at two device pixels to each: the driver
 # remover, its confirmation and its message box as remover.sh saw them at 96 dpi (its screenshots
-# are the references), doubled; the launcher fills the screen, a click where "Logiciels" is at that scale
-# opens the software page, and the rows' one-pixel bevels fall on whole pairs of device pixels.
+# are the references), doubled; the launcher fills the screen, a click where "Logiciels" is at
+# that scale opens the software page, and the rows' one-pixel bevels fall on whole pairs of
+# device pixels.
 #   scaled.sh <EffacePiloteORVEXPCI.exe> <laid-out medium folder> <window_probe.exe>
 #             <folder of remover.sh's screenshots, and for these>
 set -euo pipefail
@@ -26,9 +27,13 @@ source "$here/common.sh"
 doubled_box() {
   local ref=$1 twice=$2 box=() side picture
   [ -f "$ref" ] || fail "no $ref: remover.sh keeps it at 96 dpi, and runs first"
+  # The colour becomes white and all else black (through a colour neither picture has, so that
+  # black can be the one looked for), then the box around the white is read.
+  local mark='#FE01FE'
   for picture in "$ref" "$twice"; do
-    box+=("$(convert "$picture" -fuzz 25% -fill black +opaque "$3" -fill white -opaque "$3" \
-      -fuzz 0 -format %@ info:)")
+    box+=("$(convert "$picture" -fuzz 25% -fill "$mark" -opaque "$3" -fuzz 0 -fill black \
+      +opaque "$mark" -fill white -opaque "$mark" -format %@ info: 2>/dev/null)")
+    [[ ${box[-1]} =~ ^[1-9][0-9]*x[1-9] ]] || fail "$5: nothing $3 in $picture"
   done
   local -a a b
   IFS='x+' read -r -a a <<<"${box[0]}"
