@@ -1,13 +1,11 @@
 #include "effacepilote/EffaceDriver.h"
 
-#include <sstream>
-
 #include "vcl/Application.h"
 #include "vcl/Dialogs.h"
-#include "vcl/Exception.h"
 #include "vcl/Registry.h"
 #include "vcl/Strings.h"
 #include "vcl/SysUtils.h"
+#include "vcl/base/Exception.h"
 
 namespace {
 
@@ -34,14 +32,15 @@ const char* const kInfOem =
     "\\Software\\Microsoft\\Windows\\CurrentVersion\\Setup\\SetupX\\INF\\OEM Name";
 
 // One step. What is absent is skipped by the step itself; what remains is noted, one line per
-// item as the error's message gives them, and the removal goes on with the next step.
+// item, and the removal goes on with the next step.
 template <class F>
 void Tente(TBilanEffacement& bilan, F&& etape) {
   try {
     etape();
+  } catch (const ERegistryLeftovers& e) {
+    for (const TRegistryLeftover& reste : e.Leftovers()) bilan.Echecs.push_back(reste.Text());
   } catch (const Exception& e) {
-    std::istringstream lignes(e.Message());
-    for (std::string ligne; std::getline(lignes, ligne);) bilan.Echecs.push_back(ligne);
+    bilan.Echecs.push_back(e.Message());
   }
 }
 

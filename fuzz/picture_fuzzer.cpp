@@ -10,7 +10,7 @@
 #include <string>
 
 #include "vcl/Bitmap.h"
-#include "vcl/Exception.h"
+#include "vcl/base/Exception.h"
 #include "vcl/formats/PictureHeaders.h"
 #include "vcl/platform/Drawing.h"
 

@@ -1,9 +1,9 @@
 #include "launcher/EmbeddedPictures.h"
 
 #include "assets/Assets.h"
-#include "vcl/Exception.h"
 #include "vcl/PictureLoader.h"
 #include "vcl/SysUtils.h"
+#include "vcl/base/Exception.h"
 
 TBitmap EmbeddedBitmap(const std::string& name) {
   const assets::Blob blob = assets::Find(name);

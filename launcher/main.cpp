@@ -5,10 +5,16 @@
 
 int main() {
   TApplication app;
-  Application->Initialize();
-  Application->SetIcon(EmbeddedBitmap("install.ico"));
-  TFicheInstall* FicheInstall = nullptr;
-  Application->CreateForm(FicheInstall);
-  Application->Run();
+  try {
+    Application->Initialize();
+    Application->SetIcon(EmbeddedBitmap("install.ico"));
+    TFicheInstall* FicheInstall = nullptr;
+    Application->CreateForm(FicheInstall);
+    Application->Run();
+  } catch (const Exception& e) {
+    // A failure that reaches here ends the program, said in the error box or on standard error.
+    Application->ShowException(e);
+    return 1;
+  }
   return 0;
 }

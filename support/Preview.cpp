@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <filesystem>
-#include <stdexcept>
 
 #include "support/MediumPaths.h"
+#include "vcl/base/Exception.h"
 #include "vcl/platform/Drawing.h"
 
 std::string ScaleName(double scale) {
@@ -38,8 +38,7 @@ PreviewResult WritePreview(const std::string& medium, const std::vector<ScreenSi
     const auto boxes =
         PaintPreview(medium, screen, scale, [&](const std::string& page, const auto& pixels) {
           const std::string file = prefix + page + ".png";
-          if (!backend::SavePng(pixels, file))
-            throw std::runtime_error("impossible d'écrire " + file);
+          if (!backend::SavePng(pixels, file)) throw EFOpenError("impossible d'écrire " + file);
           result.files.push_back(file);
         });
     result.errorBoxes.insert(result.errorBoxes.end(), boxes.begin(), boxes.end());

@@ -4,8 +4,8 @@
 #include "launcher/CatalogueModel.h"
 #include "support/MediumChecks.h"
 #include "support/MediumPaths.h"
-#include "vcl/Exception.h"
 #include "vcl/PictureLoader.h"
+#include "vcl/base/Exception.h"
 
 namespace {
 

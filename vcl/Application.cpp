@@ -1,6 +1,7 @@
 #include "vcl/Application.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "vcl/Dialogs.h"
 #include "vcl/Form.h"
@@ -69,7 +70,12 @@ void TApplication::ShowException(const Exception& e) {
   // The standard box ends the message with a full stop unless it ends in punctuation.
   std::string message = e.Message();
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
-  MessageBoxDlg(message, title_, mtError, {mbOK});
+  try {
+    MessageBoxDlg(message, title_, mtError, {mbOK});
+  } catch (const Exception&) {
+    // No window can be shown (no display): the message goes where a terminal shows it.
+    std::fprintf(stderr, "%s : %s\n", title_.c_str(), message.c_str());
+  }
 }
 
 void TApplication::ModalStarted(TForm& form) {

@@ -7,8 +7,8 @@
 
 #include "vcl/Bitmap.h"
 #include "vcl/Component.h"
-#include "vcl/Exception.h"
 #include "vcl/Strings.h"
+#include "vcl/base/Exception.h"
 
 class TForm;
 
@@ -60,6 +60,7 @@ class TApplication : public TComponent {
 
   // What reaches the event handling: OnException if set, otherwise the standard error box.
   void HandleException(const Exception& e);
+  // The standard error box; standard error where no window can be shown.
   void ShowException(const Exception& e);
   std::function<void(const Exception&)> OnException;
 

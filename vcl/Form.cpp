@@ -2,7 +2,7 @@
 
 #include "vcl/Application.h"
 #include "vcl/ComposedFaces.h"
-#include "vcl/Exception.h"
+#include "vcl/base/Exception.h"
 
 namespace {
 
@@ -193,15 +193,25 @@ TModalResult TForm::ShowModal() {
       f->host_->SetEnabled(false);
       disabled.push_back(f);
     }
+  const auto enableAgain = [&] {
+    for (TForm* f : disabled) f->host_->SetEnabled(true);
+  };
   modal_ = true;
   modalResult_ = mrNone;
-  Show();
+  try {
+    Show();
+  } catch (const Exception&) {
+    // Its window was refused: the others take input again.
+    modal_ = false;
+    enableAgain();
+    throw;
+  }
   Application->ModalStarted(*this);
   while (modalResult_ == mrNone) backend::CurrentBackend().WaitMessage();
   modal_ = false;
   TControl::SetVisible(false);
   host_->Hide();
-  for (TForm* f : disabled) f->host_->SetEnabled(true);
+  enableAgain();
   return modalResult_;
 }
 

@@ -1,8 +1,8 @@
 #include "vcl/PictureLoader.h"
 
-#include "vcl/Exception.h"
 #include "vcl/SysUtils.h"
 #include "vcl/base/Ansi.h"
+#include "vcl/base/Exception.h"
 #include "vcl/formats/IconDirectory.h"
 #include "vcl/platform/Files.h"
 #include "vcl/platform/PictureDecoder.h"

@@ -1,6 +1,6 @@
 #include "vcl/Registry.h"
 
-#include "vcl/Exception.h"
+#include <utility>
 
 using backend::RegistryResult;
 using backend::RegistryStatus;
@@ -28,21 +28,41 @@ std::string Join(const std::string& path, const std::string& name) {
   return name.empty() ? path : path + "\\" + name;
 }
 
-// What remains, and the system's reason.
-std::string Failure(const std::string& what, const RegistryResult& result) {
-  std::string reason = result.message;
-  if (reason.empty())
-    reason = result.status == RegistryStatus::AccessDenied ? "accès refusé" : "erreur inconnue";
-  return what + " : " + reason;
+// The system's reason for a refusal.
+std::string Reason(const RegistryResult& result) {
+  if (!result.message.empty()) return result.message;
+  return result.status == RegistryStatus::AccessDenied ? "accès refusé" : "erreur inconnue";
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
+// What remains, and why.
+std::string Failure(const std::string& what, const RegistryResult& result) {
+  return what + " : " + Reason(result);
+}
+
+std::string Lines(const std::vector<TRegistryLeftover>& leftovers) {
   std::string text;
-  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  for (const TRegistryLeftover& leftover : leftovers)
+    text += (text.empty() ? "" : "\n") + leftover.Text();
   return text;
 }
 
 }  // namespace
+
+std::string TRegistryLeftover::Text() const {
+  const std::string what = "Impossible de supprimer la clé " + key;
+  switch (cause) {
+    case TCause::SubkeysUnreadable:
+      return what + ", ses sous-clés ne peuvent pas être lues : " + reason;
+    case TCause::SubkeysRemain:
+      return what + " : des sous-clés restent";
+    case TCause::Refused:
+      break;
+  }
+  return what + " : " + reason;
+}
+
+ERegistryLeftovers::ERegistryLeftovers(std::vector<TRegistryLeftover> leftovers)
+    : ERegistryException(Lines(leftovers)), leftovers_(std::move(leftovers)) {}
 
 TRegistry::TRegistry() : store_(chosenStore ? *chosenStore : backend::SystemRegistry()) {}
 
@@ -104,33 +124,33 @@ bool TRegistry::DeleteKey(const std::string& key) {
   if (path.empty())
     throw ERegistryException(Failure("Impossible de supprimer la clé racine " + KeyName(""),
                                      {RegistryStatus::AccessDenied, {}}));
-  std::vector<std::string> remaining;
+  std::vector<TRegistryLeftover> remaining;
   const bool found = DeleteTree(path, remaining);
-  if (!remaining.empty()) throw ERegistryException(Lines(remaining));
+  if (!remaining.empty()) throw ERegistryLeftovers(std::move(remaining));
   return found;
 }
 
 // Depth first, each level from its last subkey to its first, then the key itself: the order in
 // which the registry API lets a tree go. A key whose subkeys cannot all be seen or deleted is kept.
-bool TRegistry::DeleteTree(const std::string& path, std::vector<std::string>& remaining) {
-  const std::string what = "Impossible de supprimer la clé " + KeyName(path);
+bool TRegistry::DeleteTree(const std::string& path, std::vector<TRegistryLeftover>& remaining) {
+  using TCause = TRegistryLeftover::TCause;
   std::vector<std::string> names;
   const RegistryResult listed = store_.SubkeyNames(root_, path, names);
   if (listed.status == RegistryStatus::NotFound) return false;
   if (!listed.Ok()) {
-    remaining.push_back(Failure(what + ", ses sous-clés ne peuvent pas être lues", listed));
+    remaining.push_back({KeyName(path), TCause::SubkeysUnreadable, Reason(listed)});
     return true;
   }
   const std::size_t before = remaining.size();
   for (auto name = names.rbegin(); name != names.rend(); ++name)
     DeleteTree(Join(path, *name), remaining);
   if (remaining.size() != before) {
-    remaining.push_back(what + " : des sous-clés restent");
+    remaining.push_back({KeyName(path), TCause::SubkeysRemain, {}});
     return true;
   }
   const RegistryResult result = store_.DeleteKey(root_, path);
   if (!result.Ok() && result.status != RegistryStatus::NotFound)
-    remaining.push_back(Failure(what, result));
+    remaining.push_back({KeyName(path), TCause::Refused, Reason(result)});
   return true;
 }
 

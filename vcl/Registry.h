@@ -5,9 +5,30 @@
 #include <vector>
 
 #include "vcl/Strings.h"
+#include "vcl/base/Exception.h"
 #include "vcl/platform/RegistryStore.h"
 
 using RegistryRoot = backend::RegistryRoot;
+
+// A key that DeleteKey could not delete, and why.
+struct TRegistryLeftover {
+  enum class TCause { Refused, SubkeysUnreadable, SubkeysRemain };
+  std::string key;  // its full name, from the root key
+  TCause cause;
+  std::string reason;  // the registry's, where it refused
+  // The line a user is shown.
+  std::string Text() const;
+};
+
+// What DeleteKey throws when keys remain: each of them, deepest first. Its message is their lines.
+class ERegistryLeftovers : public ERegistryException {
+ public:
+  explicit ERegistryLeftovers(std::vector<TRegistryLeftover> leftovers);
+  const std::vector<TRegistryLeftover>& Leftovers() const { return leftovers_; }
+
+ private:
+  std::vector<TRegistryLeftover> leftovers_;
+};
 
 class TRegistry {
  public:
@@ -39,7 +60,7 @@ class TRegistry {
 
   // Deletes key with everything below it, depth first, each level from its last subkey to its
   // first. False when it is not there. A refusal does not stop the walk: every other key is still
-  // tried, and then ERegistryException lists each key that remains with its reason, one a line.
+  // tried, and then ERegistryLeftovers lists each key that remains with its reason.
   bool DeleteKey(const std::string& key);
   // The same for a value of the open key.
   bool DeleteValue(const std::string& name);
@@ -48,7 +69,7 @@ class TRegistry {
  private:
   std::string FullPath(const std::string& key) const;
   std::string KeyName(const std::string& path) const;
-  bool DeleteTree(const std::string& path, std::vector<std::string>& remaining);
+  bool DeleteTree(const std::string& path, std::vector<TRegistryLeftover>& remaining);
 
   backend::RegistryStore& store_;
   RegistryRoot root_ = RegistryRoot::CurrentUser;

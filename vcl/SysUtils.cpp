@@ -1,6 +1,6 @@
 #include "vcl/SysUtils.h"
 
-#include "vcl/Exception.h"
+#include "vcl/base/Exception.h"
 #include "vcl/platform/Files.h"
 
 namespace {

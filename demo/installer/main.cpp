@@ -63,9 +63,15 @@ class TFicheSetup : public TForm {
 
 int main() {
   TApplication app;
-  Application->Initialize();
-  TFicheSetup* form = nullptr;
-  Application->CreateForm(form);
-  Application->Run();
+  try {
+    Application->Initialize();
+    TFicheSetup* form = nullptr;
+    Application->CreateForm(form);
+    Application->Run();
+  } catch (const Exception& e) {
+    // A failure that reaches here ends the program, said in the error box or on standard error.
+    Application->ShowException(e);
+    return 1;
+  }
   return 0;
 }

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/helpers/Exceptions.h"
 #include "vcl/base/DeviceScale.h"
 #include "vcl/platform/Backend.h"
 
@@ -284,6 +285,13 @@ TEST_F(PosixWindow, ADisabledWindowIgnoresInput) {
   host->SetEnabled(true);
   Xdotool("click 1");
   EXPECT_TRUE(PumpUntil([&] { return events_.buttons.size() == 2; }));
+}
+
+TEST_F(PosixWindow, ARefusedWindowIsTheLibrarysExceptionAndTheNextOneIsMade) {
+  backend::RefuseNextWindows(1);
+  EXPECT_EQ(MessageOf([&] { backend_->CreateHost(events_, {}); }),
+            "Impossible de créer une fenêtre : refusée");
+  ShowWindow();
 }
 
 TEST_F(PosixWindow, AMaximisedWindowTakesTheWorkAreaWithoutAWindowManager) {

@@ -3,7 +3,7 @@
 // texts users see.
 #include <string>
 
-#include "vcl/Exception.h"
+#include "vcl/base/Exception.h"
 
 template <class E = Exception, class F>
 std::string MessageOf(F&& f) {

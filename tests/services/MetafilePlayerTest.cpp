@@ -4,8 +4,8 @@
 #include <string>
 
 #include "tests/services/MetafileBuilder.h"
-#include "vcl/Exception.h"
 #include "vcl/PictureLoader.h"
+#include "vcl/base/Exception.h"
 #include "vcl/formats/EmfPlayer.h"
 #include "vcl/formats/WmfPlayer.h"
 

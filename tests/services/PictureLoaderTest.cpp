@@ -7,8 +7,8 @@
 #include <string>
 
 #include "tests/helpers/Exceptions.h"
-#include "vcl/Exception.h"
 #include "vcl/PictureLoader.h"
+#include "vcl/base/Exception.h"
 
 namespace {
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "tests/helpers/Exceptions.h"
-#include "vcl/Exception.h"
 #include "vcl/MemoryRegistry.h"
 #include "vcl/Registry.h"
+#include "vcl/base/Exception.h"
 
 namespace {
 
@@ -108,6 +112,23 @@ TEST_F(Registry, ARefusalDoesNotStopTheWalkAndEveryKeyLeftIsNamed) {
   EXPECT_EQ(store.DeletedKeys(),
             (std::vector<std::string>{kDriver + "\\Params", kDriver + "\\Devices\\ISA"}));
   EXPECT_TRUE(store.Contains(LM, kDriver + "\\Devices\\PCI"));
+}
+
+// The same as data, for a caller that reports them: each key's full name, what kept it and the
+// registry's reason.
+TEST_F(Registry, TheKeysLeftComeAsAList) {
+  using TCause = TRegistryLeftover::TCause;
+  store.Refuse(LM, kDriver + "\\Devices\\PCI", TMemoryRegistry::RefuseDeletion);
+  std::vector<std::tuple<std::string, TCause, std::string>> left;
+  try {
+    reg.DeleteKey("\\" + kDriver);
+  } catch (const ERegistryLeftovers& e) {
+    for (const TRegistryLeftover& l : e.Leftovers()) left.emplace_back(l.key, l.cause, l.reason);
+  }
+  const std::string driver = "HKEY_LOCAL_MACHINE\\" + kDriver;
+  EXPECT_EQ(left, (decltype(left){{driver + "\\Devices\\PCI", TCause::Refused, "accès refusé"},
+                                  {driver + "\\Devices", TCause::SubkeysRemain, ""},
+                                  {driver, TCause::SubkeysRemain, ""}}));
 }
 
 // A key whose subkeys cannot be seen is kept whole, since what is below it is unknown.

@@ -5,8 +5,8 @@
 
 #include "tests/helpers/Exceptions.h"
 #include "tests/helpers/TempFolder.h"
-#include "vcl/Exception.h"
 #include "vcl/SysUtils.h"
+#include "vcl/base/Exception.h"
 
 namespace {
 

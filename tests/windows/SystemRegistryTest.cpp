@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "vcl/Exception.h"
 #include "vcl/Registry.h"
+#include "vcl/base/Exception.h"
 #include "vcl/platform/RegistryStore.h"
 #include "vcl/platform/win32/WinApi.h"
 #include "vcl/platform/win32/WinText.h"

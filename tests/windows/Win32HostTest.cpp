@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "tests/helpers/Exceptions.h"
 #include "vcl/base/DeviceScale.h"
 #include "vcl/platform/win32/Dib.h"
 #include "vcl/platform/win32/Win32Backend.h"
@@ -273,6 +275,17 @@ TEST_F(Win32HostTest, AModalWindowIsOwnedByTheWindowItWasOpenedFrom) {
   const auto dialog = Make(modal);
   EXPECT_EQ(GetWindow(dialog->Window(), GW_OWNER), main->Window());
   EXPECT_EQ(GetWindow(main->Window(), GW_OWNER), nullptr);
+}
+
+// As when Wine's desktop goes away while a program starts: the library's exception, with the
+// system's reason.
+TEST_F(Win32HostTest, ARefusedWindowIsTheLibrarysExceptionAndTheNextOneIsMade) {
+  backend::RefuseNextWindows(1);
+  const std::string message = MessageOf([&] { Make(); });
+  const std::string start = "Impossible de créer une fenêtre : ";
+  EXPECT_EQ(message.substr(0, start.size()), start) << message;
+  EXPECT_GT(message.size(), start.size()) << "no reason given";
+  EXPECT_NE(Make()->Window(), nullptr);
 }
 
 TEST_F(Win32HostTest, TheLoopHandlesWhatWasPostedAndAHandlerMayDestroyTheWindow) {

@@ -7,6 +7,9 @@ std::unique_ptr<Backend>& Slot() {
   static std::unique_ptr<Backend> current;
   return current;
 }
+
+int refusals = 0;
+
 }  // namespace
 
 Backend& CurrentBackend() {
@@ -16,6 +19,20 @@ Backend& CurrentBackend() {
 
 void SetCurrentBackend(std::unique_ptr<Backend> backend) {
   Slot() = std::move(backend);
+}
+
+void RefuseNextWindows(int count) {
+  refusals = count;
+}
+
+bool RefuseThisWindow() {
+  if (refusals == 0) return false;
+  --refusals;
+  return true;
+}
+
+Exception WindowNotCreated(const std::string& reason) {
+  return Exception("Impossible de créer une fenêtre : " + reason);
 }
 
 }  // namespace backend

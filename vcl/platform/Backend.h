@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "vcl/base/Exception.h"
 #include "vcl/base/Geometry.h"
 #include "vcl/base/Pixels.h"
 #include "vcl/platform/Painter.h"
@@ -93,6 +94,7 @@ class WindowHost {
 class Backend {
  public:
   virtual ~Backend() = default;
+  // Throws Exception when the system refuses the window.
   virtual std::unique_ptr<WindowHost> CreateHost(WindowEvents& events,
                                                  const WindowStyle& style) = 0;
   // The screen area not taken by task bars: where a maximised window goes.
@@ -110,5 +112,13 @@ Backend& CurrentBackend();
 void SetCurrentBackend(std::unique_ptr<Backend> backend);
 // The real one for this platform (SDL on Linux, Win32 on Windows).
 std::unique_ptr<Backend> CreateNativeBackend();
+
+// A test seam: the next count windows asked of any backend are refused, each failing where the
+// system's refusal would.
+void RefuseNextWindows(int count);
+// Where a backend makes its window: true when this one is to be refused.
+bool RefuseThisWindow();
+// What a backend throws when the system refused a window, for the reason the system gave.
+Exception WindowNotCreated(const std::string& reason);
 
 }  // namespace backend

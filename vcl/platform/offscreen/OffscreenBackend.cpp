@@ -72,6 +72,7 @@ Pixels OffscreenHost::Frame() {
 
 std::unique_ptr<WindowHost> OffscreenBackend::CreateHost(WindowEvents& events,
                                                          const WindowStyle& style) {
+  if (RefuseThisWindow()) throw WindowNotCreated("refusée");
   auto host = std::make_unique<OffscreenHost>(*this, events);
   host->owner = style.owner;
   hosts_.push_back(host.get());

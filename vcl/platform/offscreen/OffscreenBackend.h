@@ -25,6 +25,9 @@ class OffscreenHost : public WindowHost {
   Painter& BeginDirect() override;
   void EndDirect(const Rect& touched) override;
   void SetRestoreBounds(const Rect& screenRect) override { restore_ = screenRect; }
+  void SetEnabled(bool enabled) override { enabled_ = enabled; }
+  // False while a modal window is above it.
+  bool Enabled() const { return enabled_; }
 
   // Where the client area is on the screen, and where a restore would put the window.
   const Rect& ClientBoundsOnScreen() const { return bounds_; }
@@ -45,7 +48,7 @@ class OffscreenHost : public WindowHost {
   Rect bounds_;
   Rect restore_;
   Rect dirty_;
-  bool visible_ = false;
+  bool visible_ = false, enabled_ = true;
   std::vector<Rect> painted_;
   int frameNumber_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "vcl/platform/posix/SdlBackend.h"
 
-#include <stdexcept>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +17,15 @@ namespace backend::posix {
 
 namespace {
 
-void Fail(const char* what) {
-  throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+// Says which display could not be opened: the one the user can then mend.
+std::string NoDisplay() {
+  const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (driver && std::string_view(driver) != "x11")
+    return "Impossible d'ouvrir un affichage avec le pilote vidéo « " + std::string(driver) +
+           " » : " + SDL_GetError();
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) return "Impossible d'ouvrir un affichage : DISPLAY n'est pas défini";
+  return "Impossible d'ouvrir l'affichage « " + std::string(display) + " »";
 }
 
 }  // namespace
@@ -33,6 +40,11 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::StartVideo() {
   if (started_) return;
+  // A display that could not be opened is not tried again: the error box asks for one too.
+  if (!noDisplay_.empty()) throw Exception(noDisplay_);
+  // X11 unless the user chose another driver: without a display SDL would otherwise go on with
+  // one that shows nothing (offscreen, a console's) and wait for clicks that never come.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   // The GL-backed window surface costs a slower first frame and much memory for nothing here.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Ctrl+C must stop the program, not become a quit event nobody asked for.
@@ -41,8 +53,10 @@ void SdlBackend::StartVideo() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // SDL keeps the screen awake by default, as games want; a desktop program should not.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    Fail("Cannot start the display");
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    noDisplay_ = NoDisplay();
+    throw Exception(noDisplay_);
+  }
   started_ = true;
   // Only X11 desktops say their scale so; SDL's other drivers are never the portable build's.
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -71,7 +85,8 @@ std::unique_ptr<WindowHost> SdlBackend::CreateHost(WindowEvents& events, const W
 Rect SdlBackend::DeviceWorkArea() {
   StartVideo();
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) Fail("Cannot read the screen size");
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+    throw Exception(std::string("Impossible de lire la taille de l'écran : ") + SDL_GetError());
   return {usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
 }
 
@@ -95,7 +110,7 @@ const std::optional<WindowFrames>& SdlBackend::Frames(const WindowStyle& style) 
   StartVideo();
   SDL_Window* probe = SDL_CreateWindow(
       "", 0, 0, 100, 100, SDL_WINDOW_HIDDEN | (style.sizeable ? SDL_WINDOW_RESIZABLE : 0));
-  if (!probe) Fail("Cannot create a window");
+  if (!probe) throw WindowNotCreated(SDL_GetError());
   frames = AskWindowFrames(probe);
   SDL_DestroyWindow(probe);
   return *frames;

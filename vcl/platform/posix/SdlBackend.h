@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +51,7 @@ class SdlBackend : public Backend {
   void PaintPending();
 
   bool started_ = false;
+  std::string noDisplay_;  // why the display could not be opened
   double scale_ = 1;
   std::unordered_map<Uint32, SdlHost*> hosts_;
   std::vector<Uint32> shown_;  // oldest first

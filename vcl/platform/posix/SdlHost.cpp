@@ -1,6 +1,5 @@
 #include "vcl/platform/posix/SdlHost.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "vcl/base/DeviceScale.h"
@@ -25,9 +24,12 @@ SDL_Rect ToSdl(const Rect& r) {
 SdlHost::SdlHost(SdlBackend& backend, WindowEvents& events, const WindowStyle& style)
     : backend_(backend), events_(events), style_(style), scale_(backend.Scale()) {
   const Uint32 flags = SDL_WINDOW_HIDDEN | (style.sizeable ? SDL_WINDOW_RESIZABLE : 0);
-  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                             ToDevice(size_.cx, scale_), ToDevice(size_.cy, scale_), flags);
-  if (!window_) throw std::runtime_error(std::string("Cannot create a window: ") + SDL_GetError());
+  if (RefuseThisWindow())
+    SDL_SetError("refusée");
+  else
+    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                               ToDevice(size_.cx, scale_), ToDevice(size_.cy, scale_), flags);
+  if (!window_) throw WindowNotCreated(SDL_GetError());
   // A modal form stays above the form it was opened from, as its transient.
   if (SDL_Window* owner = style.modal ? backend_.ModalOwner() : nullptr)
     SDL_SetWindowModalFor(window_, owner);
@@ -132,13 +134,16 @@ void SdlHost::Invalidate(const Rect& r) {
 
 SdlHost::Target SdlHost::OpenTarget() {
   SDL_Surface* window = SDL_GetWindowSurface(window_);
-  if (!window) throw std::runtime_error(std::string("No window surface: ") + SDL_GetError());
+  if (!window)
+    throw Exception(std::string("Impossible de dessiner dans la fenêtre : ") + SDL_GetError());
   SDL_Surface* pixels = window;
   if (!CairoLayout(window->format->format)) {
     if (!shadow_ || shadow_->w != window->w || shadow_->h != window->h) {
       if (shadow_) SDL_FreeSurface(shadow_);
       shadow_ = SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32, SDL_PIXELFORMAT_RGB888);
-      if (!shadow_) throw std::runtime_error(std::string("No shadow surface: ") + SDL_GetError());
+      if (!shadow_)
+        throw Exception(std::string("Impossible de préparer le dessin de la fenêtre : ") +
+                        SDL_GetError());
     }
     pixels = shadow_;
   }

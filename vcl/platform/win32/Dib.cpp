@@ -1,7 +1,9 @@
 #include "vcl/platform/win32/Dib.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <string>
+
+#include "vcl/base/Exception.h"
 
 namespace backend::win32 {
 
@@ -19,8 +21,8 @@ Dib::Dib(int width, int height) : width_(std::max(width, 1)), height_(std::max(h
   if (!bitmap_ || !dc_) {
     if (bitmap_) DeleteObject(bitmap_);
     if (dc_) DeleteDC(dc_);
-    throw std::runtime_error("Cannot make a drawing surface of " + std::to_string(width_) + " x " +
-                             std::to_string(height_));
+    throw Exception("Impossible de préparer une surface de dessin de " + std::to_string(width_) +
+                    " × " + std::to_string(height_) + " pixels");
   }
   bits_ = static_cast<std::uint32_t*>(bits);
   previous_ = SelectObject(dc_, bitmap_);

@@ -1,6 +1,5 @@
 #include "vcl/platform/win32/Win32Host.h"
 
-#include <stdexcept>
 #include <vector>
 
 #include "vcl/base/DeviceScale.h"
@@ -33,8 +32,7 @@ const wchar_t* FormWindowClass() {
     // The program's own icon, when its resources have one.
     windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
     windowClass.lpszClassName = L"VclForm";
-    if (!RegisterClassExW(&windowClass))
-      throw std::runtime_error("Cannot register the window class: " + ErrorText(GetLastError()));
+    if (!RegisterClassExW(&windowClass)) throw WindowNotCreated(ErrorText(GetLastError()));
     return windowClass.lpszClassName;
   }();
   return name;
@@ -72,9 +70,12 @@ Win32Host::Win32Host(WindowEvents& events, const WindowStyle& style)
     : events_(events), style_(WindowStyleOf(style)), cursor_(LoadCursorW(nullptr, IDC_ARROW)) {
   // A modal form stays above the form it was opened from, and out of the task bar.
   const HWND owner = style.owner ? static_cast<Win32Host*>(style.owner)->Window() : nullptr;
-  window_ = CreateWindowExW(0, FormWindowClass(), L"", style_, CW_USEDEFAULT, CW_USEDEFAULT, 320,
-                            240, owner, nullptr, GetModuleHandleW(nullptr), this);
-  if (!window_) throw std::runtime_error("Cannot create a window: " + ErrorText(GetLastError()));
+  if (RefuseThisWindow())
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);  // as when Wine's desktop goes away meanwhile
+  else
+    window_ = CreateWindowExW(0, FormWindowClass(), L"", style_, CW_USEDEFAULT, CW_USEDEFAULT, 320,
+                              240, owner, nullptr, GetModuleHandleW(nullptr), this);
+  if (!window_) throw WindowNotCreated(ErrorText(GetLastError()));
   scale_ = ScaleOfDpi(WindowDpi(window_));
   size_ = ClientSize();
   created_ = true;

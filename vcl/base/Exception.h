@@ -1,5 +1,6 @@
 #pragma once
-// Every failure of the library and the programs is an Exception with a message for the user.
+// Every failure of the library, its backends and the programs is an Exception with a message for
+// the user, in French.
 #include <stdexcept>
 #include <string>
 
