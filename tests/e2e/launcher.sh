@@ -22,11 +22,8 @@ find "$work/medium" -type f -exec chmod 555 {} +
 stand_in_opener 0
 # Waits up to 10 s for the opener to have been called with exactly the lines $1.
 opened_with() {
-  for _ in $(seq 50); do
-    [ "$(cat "$opened" 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.2
-  done
-  fail "xdg-open was called with: $(cat "$opened" 2>/dev/null) (expected $1)"
+  called_with() { [ "$(cat "$opened" 2>/dev/null)" = "$1" ]; }
+  poll 10 called_with "$1" || fail "xdg-open was called with: $(cat "$opened" 2>/dev/null) (expected $1)"
 }
 
 # --- Screen reading. "shot" takes a screenshot into $shot; the checks read it.
@@ -49,19 +46,6 @@ differ() {
 }
 
 
-# Waits up to 10 s for the process $1 to end (a zombie has ended).
-ended() {
-  local state
-  for _ in $(seq 50); do
-    state=$(ps -o stat= -p "$1" 2>/dev/null || true)
-    [ -z "$state" ] || [ "${state:0:1}" = Z ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
-click() { xdotool mousemove "$1" "$2" click 1; }
-
 # --- 1. The launcher, maximised.
 program_log=$work/install.log
 "$work/medium/Install" >"$program_log" 2>&1 &
@@ -69,13 +53,7 @@ pid=$!
 win=$(find_window "" "^ NORDALE - Installations\$")
 [ -n "$win" ] || fail "no window \" NORDALE - Installations\""
 read -r CW CH < <(xdotool getdisplaygeometry)
-for _ in $(seq 25); do
-  geometry=$(xdotool getwindowgeometry --shell "$win" | tr '\n' ' ')
-  [[ $geometry == *"WIDTH=$CW HEIGHT=$CH "* ]] && break
-  sleep 0.2
-done
-[[ $geometry == *"X=0 Y=0 WIDTH=$CW HEIGHT=$CH "* ]] ||
-  fail "the window does not fill the ${CW}x$CH screen: $geometry"
+fills_screen "$win" "$CW" "$CH" || fail "the window does not fill the ${CW}x$CH screen: $geometry"
 
 # Where things are, from the client size.
 logiciels_x=$(((CW - 125) / 2)) logiciels_y=$((CH / 10))
@@ -86,7 +64,6 @@ bottom_x=$((CW / 2)) bottom_y=$(($(round_div $((CH * 90)) 100) + 11))  # Quitter
 glyph_area=88x88+$((logiciels_x + 18))+$((logiciels_y + 35))
 caption_area=125x35+$logiciels_x+$logiciels_y
 
-home() { [[ $(hexes 20,20) =~ ^[0-3][0-9A-F][0-3][0-9A-F][0-4][0-9A-F]$ ]]; }
 lime_caption() { lime_white "$caption_area" && ((lime > 0 && white == 0)); }
 white_caption() { lime_white "$caption_area" && ((white > 0 && lime == 0)); }
 
@@ -112,7 +89,6 @@ until_seen normal_button
 # --- 3. The software page: pale yellow, one bevelled row per product.
 click $((logiciels_x + 62)) $((logiciels_y + 62))
 what="no software page (pale yellow background) after a click on \"Logiciels\""
-software() { [ "$(hexes 5,5 $((CW - 5)),$((CH - 5)))" = "FFFCD2 FFFCD2" ]; }
 until_seen software
 save logiciels
 row_x=$(((CW - 584) / 2))
@@ -152,7 +128,7 @@ click $((row_x + 197)) $((row_y[1] + 29))
 installer_window Oscilia "$work/medium/Logiciels/Oscilia/Setup.exe"
 save oscilia
 xdotool mousemove --window "$setup" 179 124 click 1
-ended "$installer" || fail "\"Installation de Oscilia\" still runs after \"Fermer\""
+poll 10 ended "$installer" || fail "\"Installation de Oscilia\" still runs after \"Fermer\""
 installer=
 
 # The second's installer, a Windows program, goes to the desktop with its full path; the third's,
@@ -160,10 +136,7 @@ installer=
 click $((row_x + 197)) $((row_y[2] + 29))
 opened_with "[$work/medium/Logiciels/Generateur/Setup.exe]"
 click $((row_x + 197)) $((row_y[3] + 29))
-for _ in $(seq 50); do
-  [ -s "$work/script-ran" ] && break
-  sleep 0.2
-done
+poll 10 test -s "$work/script-ran" || true
 [ "$(cat "$work/script-ran" 2>/dev/null)" = "$work/medium/Logiciels/Spectre/Setup.exe" ] ||
   fail "the #! installer did not start directly: $(cat "$work/script-ran" 2>/dev/null)"
 
@@ -175,8 +148,6 @@ what="back home with the mouse on \"Quitter\", \"Logiciels\" still shows its lit
 until_seen normal_button
 
 click $((orvex_x + 62)) $((orvex_y + 62))
-# The board of the card's picture, green, where the home page is dark blue.
-card() { [[ $(hexes 600,600) =~ ^[0-3][0-9A-F][6-9A-F][0-9A-F][0-5][0-9A-F]$ ]]; }
 what="no card page after a click on \"Orvex-PCI\""
 until_seen card
 save orvexpci
@@ -184,7 +155,7 @@ click 225 240  # BoutonDLL, 160,224 130x33
 installer_window InstallDLL "$work/medium/OrvexPCI/InstallDLL.exe"
 xdotool windowfocus --sync "$setup"
 xdotool key Return  # its default button
-ended "$installer" || fail "\"Installation de InstallDLL\" still runs after Enter"
+poll 10 ended "$installer" || fail "\"Installation de InstallDLL\" still runs after Enter"
 installer=
 click "$bottom_x" "$bottom_y"
 what="the home page did not come back after \"Accueil\" on the card page"
@@ -204,7 +175,7 @@ home || fail "the page changed after a click on \"Catalogue\""
 
 # --- 6. Quitter ends the launcher, with 0.
 click "$bottom_x" "$bottom_y"
-ended "$pid" || fail "the launcher still runs after \"Quitter\""
+poll 10 ended "$pid" || fail "the launcher still runs after \"Quitter\""
 status=0
 wait "$pid" || status=$?
 pid=
