@@ -37,13 +37,8 @@ save "icons-$size-box"
 launcher() { xdotool search --onlyvisible --name '^ NORDALE - Installations$' >/dev/null; }
 launcher && fail "the main window showed before the error box was closed"
 xdotool mousemove $((bx + bw / 2)) $((by + bh - 25)) click 1
-for _ in $(seq 25); do
-  launcher && break
-  sleep 0.2
-done
-launcher || fail "no main window after a click on the error box's OK"
+poll 5 launcher || fail "no main window after a click on the error box's OK"
 xdotool search --onlyvisible --name '^Install$' >/dev/null && fail "the error box is still there"
-home() { [[ $(hexes 20,20) =~ ^[0-3][0-9A-F][0-3][0-9A-F][0-4][0-9A-F]$ ]]; }
 what="the home page did not show after the error box"
 until_seen home
 save "icons-$size-home"

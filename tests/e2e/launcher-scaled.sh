@@ -26,19 +26,6 @@ logiciels_x=$(((CW - 125) / 2)) logiciels_y=$((CH / 10))
 declare -A max_mean=([192]=0.012 [144]=0.012) max_tile=([192]=0.07 [144]=0.08)
 declare -A max_moved=([192]=0.002 [144]=0.012)
 
-# The desktop's dpi, and the device pixel where a logical coordinate falls at it: rounded half
-# away from zero, as the program rounds.
-dpi=96
-device() { echo $((($1 * dpi + 48) / 96)); }
-# The page's test: the home page's dark background, the software page's pale yellow, read at
-# logical points.
-at() {
-  local p=() xy
-  for xy in "$@"; do p+=("$(device "${xy%,*}"),$(device "${xy#*,}")"); done
-  hexes "${p[@]}"
-}
-home() { [[ $(at 20,20) =~ ^[0-3][0-9A-F][0-3][0-9A-F][0-4][0-9A-F]$ ]]; }
-software() { [ "$(at 5,5 $((CW - 5)),$((CH - 5)))" = "FFFCD2 FFFCD2" ]; }
 
 # Starts the launcher on the current screen, checks that its window fills the $1 x $2 screen and
 # waits for the home page.
@@ -49,29 +36,20 @@ start_launcher() {
   local win geometry=
   win=$(find_window "" "^ NORDALE - Installations\$")
   [ -n "$win" ] || fail "no window \" NORDALE - Installations\" at $dpi dpi"
-  for _ in $(seq 25); do
-    geometry=$(xdotool getwindowgeometry --shell "$win" | tr '\n' ' ')
-    [[ $geometry == *"X=0 Y=0 WIDTH=$1 HEIGHT=$2 "* ]] && break
-    sleep 0.2
-  done
-  [[ $geometry == *"X=0 Y=0 WIDTH=$1 HEIGHT=$2 "* ]] ||
+  fills_screen "$win" "$1" "$2" ||
     fail "at $dpi dpi the window does not fill the $1x$2 screen: $geometry"
   what="no home page at $dpi dpi"
   until_seen home
   # The black of a window mapped before its first frame passes the dark test above.
   until_still
 }
-click_logiciels() {
-  xdotool mousemove "$(device $((logiciels_x + 62)))" "$(device $((logiciels_y + 62)))" click 1
-}
+click_logiciels() { click $((logiciels_x + 62)) $((logiciels_y + 62)); }
 stop_launcher() {
   [ ! -s "$program_log" ] || echo "launcher output at $dpi dpi: $(cat "$program_log")"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   pid=
-  kill "$xvfb"
-  wait "$xvfb" 2>/dev/null || true
-  xvfb=
+  stop_xserver
 }
 
 # --- 1. The reference: a 1920 x 1080 screen at 96 dpi.
@@ -117,9 +95,7 @@ same_page() {
 # --- 2. The same screen at twice and one and a half times the pixels, the desktop at 192 and
 # 144 dpi: both pages, and "Logiciels" clicked where it is at that density.
 for dpi in 192 144; do
-  start_xserver "$(device $CW)x$(device $CH)"
-  echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
-  [ "$(xrdb -query)" = "$(printf 'Xft.dpi:\t%s' $dpi)" ] || fail "xrdb did not set Xft.dpi: $(xrdb -query)"
+  start_xserver "$(device $CW)x$(device $CH)" "$dpi"
   start_launcher "$(device $CW)" "$(device $CH)"
   save "scaled-$dpi-accueil"
   same_page accueil

@@ -16,13 +16,7 @@ shot=$work/shot.ppm
 # 780 pixels high: a row step computed from the whole screen height (7 %) differs from the one
 # of the client under the title bar (8 %), so rows placed from the wrong height show.
 start_xserver 1024x780
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+start_window_manager
 
 cp -a "$medium" "$work/medium"
 rm "$work/medium/Logiciels/Generateur/Setup.exe"
@@ -33,15 +27,6 @@ client_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
     /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
 }
-# Hex colours of points given in the launcher's client coordinates.
-at() {
-  local p=() xy
-  for xy in "$@"; do p+=("$((X0 + ${xy%,*})),$((Y0 + ${xy#*,}))"); done
-  hexes "${p[@]}"
-}
-click_at() { xdotool mousemove $((X0 + $1)) $((Y0 + $2)) click 1; }
-home() { [[ $(at 20,20) =~ ^[0-3][0-9A-F][0-3][0-9A-F][0-4][0-9A-F]$ ]]; }
-software() { [ "$(at 5,5 $((CW - 5)),$((CH - 5)))" = "FFFCD2 FFFCD2" ]; }
 
 # The shell's error box: over the launcher (its transient), closed with its default button.
 error_box() {
@@ -59,11 +44,8 @@ error_box() {
   take
   save "$2"
   xdotool windowfocus --sync "$box" key Return
-  for _ in $(seq 25); do
-    xdotool search --onlyvisible --name '^Erreur$' >/dev/null || return 0
-    sleep 0.2
-  done
-  fail "the error box after $1 did not close on Enter"
+  box_gone() { ! xdotool search --onlyvisible --name '^Erreur$' >/dev/null; }
+  poll 5 box_gone || fail "the error box after $1 did not close on Enter"
 }
 
 # --- 1. Mapped maximised, with a title bar; its client is the work area less the frame.
@@ -72,24 +54,22 @@ program_log=$work/install.log
 pid=$!
 win=$(find_window --onlyvisible "^ NORDALE - Installations\$")
 [ -n "$win" ] || fail "no window \" NORDALE - Installations\""
-for _ in $(seq 25); do
-  xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED_VERT && break
-  sleep 0.2
-done
+maximized() { xprop -id "$win" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
+poll 5 maximized || true
 xprop -id "$win" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_VERT, _NET_WM_STATE_MAXIMIZED_HORZ' ||
   fail "the window is not maximised: $(xprop -id "$win" _NET_WM_STATE)"
 read -r fl fr ft fb < <(xprop -id "$win" _NET_FRAME_EXTENTS | tr -d , | awk '{ print $3, $4, $5, $6 }')
 ((ft > 0)) || fail "no title bar: frame $fl $fr $ft $fb"
 read -r wx wy ww wh < <(xprop -root _NET_WORKAREA | tr -d , | awk '{ print $3, $4, $5, $6 }')
-read -r X0 Y0 CW CH < <(client_geometry "$win")
-[ "$X0 $Y0 $CW $CH" = "$((wx + fl)) $((wy + ft)) $((ww - fl - fr)) $((wh - ft - fb))" ] ||
-  fail "client $CW x $CH at $X0,$Y0: not the work area $ww x $wh at $wx,$wy less the frame $fl $fr $ft $fb"
+read -r client_x client_y CW CH < <(client_geometry "$win")
+[ "$client_x $client_y $CW $CH" = "$((wx + fl)) $((wy + ft)) $((ww - fl - fr)) $((wh - ft - fb))" ] ||
+  fail "client $CW x $CH at $client_x,$client_y: not the work area $ww x $wh at $wx,$wy less the frame $fl $fr $ft $fb"
 what="the home page never showed"
 until_seen home
 save wm-home
 
 # --- 2. The rows, where the layout puts them for the real client height.
-click_at $(((CW - 125) / 2 + 62)) $((CH / 10 + 62))
+click $(((CW - 125) / 2 + 62)) $((CH / 10 + 62))
 what="no software page after a click on \"Logiciels\""
 until_seen software
 save wm-logiciels
@@ -109,16 +89,16 @@ for product in 1 2 3 4 5; do
 done
 
 # --- 3. A product whose installer is missing: the shell's box, then the launcher goes on.
-click_at $((row_x + 197)) $((row_y[2] + 29))
+click $((row_x + 197)) $((row_y[2] + 29))
 error_box "a click on a product whose installer is missing" wm-missing-installer
 bottom_x=$((CW / 2)) bottom_y=$(($(round_div $((CH * 90)) 100) + 11))  # Accueil / Quitter
-click_at "$bottom_x" "$bottom_y"
+click "$bottom_x" "$bottom_y"
 what="the home page did not come back after \"Accueil\" once the box was closed"
 until_seen home
 
 # --- 4. Catalogue, which the desktop has no program for.
 catalogue_x=$(round_div $((CW * 10)) 100) catalogue_y=$((CH / 5))
-click_at $((catalogue_x + 62)) $((catalogue_y + 62))
+click $((catalogue_x + 62)) $((catalogue_y + 62))
 error_box "a click on \"Catalogue\" that the opener failed" wm-catalogue-failed
 expected="[$work/medium/Catalogue/catalogue.pdf]"
 [ "$(cat "$opened")" = "$expected" ] || fail "the opener was called with: $(cat "$opened")"
@@ -127,24 +107,21 @@ home || fail "not on the home page after the catalogue's error box"
 
 # --- 5. Restore: the form's bounds before maximising, 776 x 519 at 40, 69, are the window's outer
 # ones, its frame included; the client is what the frame leaves of them.
-xdotool mousemove $((X0 + CW / 2)) $((Y0 - ft / 2)) click --repeat 2 --delay 100 1
+xdotool mousemove $((client_x + CW / 2)) $((client_y - ft / 2)) click --repeat 2 --delay 100 1
 restored() {
   read -r fl fr ft fb < <(xprop -id "$win" _NET_FRAME_EXTENTS | tr -d , | awk '{ print $3, $4, $5, $6 }')
   [ "$(client_geometry "$win")" = "$((40 + fl)) $((69 + ft)) $((776 - fl - fr)) $((519 - ft - fb))" ]
 }
-for _ in $(seq 25); do
-  restored && break
-  sleep 0.2
-done
-read -r X0 Y0 CW CH < <(client_geometry "$win")
-restored || fail "restored to a client $CW x $CH at $X0,$Y0 in a frame $fl $fr $ft $fb: \
+poll 5 restored || true
+read -r client_x client_y CW CH < <(client_geometry "$win")
+restored || fail "restored to a client $CW x $CH at $client_x,$client_y in a frame $fl $fr $ft $fb: \
 not 776 x 519 at 40,69 outside"
 what="the home page did not show in the restored window"
 until_seen home
 save wm-restored
 
 # --- 6. Quitter, where the layout puts it in the restored window, ends the launcher with 0.
-click_at $((CW / 2)) $(($(round_div $((CH * 90)) 100) + 11))
+click $((CW / 2)) $(($(round_div $((CH * 90)) 100) + 11))
 expect_exit "a click on \"Quitter\""
 [ ! -s "$program_log" ] || echo "launcher output: $(cat "$program_log")"
 echo "PASS: screenshots in $shots"
