@@ -11,9 +11,13 @@ if [ -n "${DISPLAY:-}" ]; then
   exec "$medium/Install"
 fi
 
+source tests/e2e/screen.sh
+work=$(mktemp -d) xvfb=
+trap 'stop_xserver; rm -rf "$work"' EXIT
+start_xserver 1024x768
 shots=build/portable/screenshots
 rm -rf "$shots"
-if ! timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" scripts/tour.sh "$medium/Install" "$shots"; then
+if ! timeout 120 scripts/tour.sh "$medium/Install" "$shots"; then
   echo "No display: the launcher's tour under Xvfb failed (see above); screenshots so far are in $shots/" >&2
   exit 1
 fi
