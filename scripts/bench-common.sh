@@ -1,32 +1,8 @@
 # shellcheck shell=bash
-# Shared by the start-up benchmarks (sourced): a private X server, and the medians and goal lines
-# they print. A figures file holds one run a line: wall ms to the first frame, processor ms by
-# then, peak resident kB.
-
-# Starts a private Xvfb of the given size (WxH, no window manager), its files in dir; exports
-# DISPLAY and sets xvfb_pid.
-start_xvfb() {
-  local size=$1 dir=$2
-  rm -f "$dir/display"
-  # -noreset: a server that resets when its last client leaves forgets the desktop's resources.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$dir/display" \
-    >"$dir/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$dir/display" ] && break
-    sleep 0.05
-  done
-  [ -s "$dir/display" ] || { echo "Xvfb did not start" >&2; cat "$dir/xvfb.log" >&2; exit 1; }
-  DISPLAY=:$(head -1 "$dir/display")
-  export DISPLAY
-}
-
-stop_xvfb() {
-  [ -n "${xvfb_pid:-}" ] || return 0
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=
-}
+# Shared by the start-up benchmarks (sourced): the medians and goal lines they print, and the
+# end-to-end scripts' X server (start_xserver, stop_xserver). A figures file holds one run a line:
+# wall ms to the first frame, processor ms by then, peak resident kB.
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/screen.sh"
 
 # Fails unless each point (named arrays: the points, then the launcher's and the floor's colours
 # there as the probe reads them) shows another colour in the launcher's frame than in the floor's:

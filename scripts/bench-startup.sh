@@ -22,7 +22,8 @@ done
 # shellcheck source=scripts/bench-common.sh
 source "$root/scripts/bench-common.sh"
 work=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$work"' EXIT
+xvfb=
+trap 'stop_xserver; rm -rf "$work"' EXIT
 
 # A medium of n products, one icon file each, taking the icon kinds in turn (the demo's bmp, ico,
 # jpg and wmf, and an emf); no installers, since starting does not look for them.
@@ -59,7 +60,7 @@ declare -A listed wall
 declare -A points=([1024x768]="490,140 440,702 162,230 880,230"
   [1920x1080]="940,186 930,975 252,293 1668,293" [3840x2160]="1880,372 1860,1950 504,586 3336,586")
 # The desktop's dpi on each screen: the largest is a 200 % one, laid out as 1920 x 1080.
-declare -A dpi=([1024x768]=96 [1920x1080]=96 [3840x2160]=192)
+declare -A screen_dpi=([1024x768]=96 [1920x1080]=96 [3840x2160]=192)
 declare -A program=([floor]=$floor [demo]=$medium/Install [big]=$work/medium1000/Install)
 declare -A label=([floor]="floor (SDL2 + cairo)" [demo]="launcher, demo medium"
   [big]="launcher, 1,000 products")
@@ -72,10 +73,7 @@ measure() {
 }
 
 for size in 1024x768 1920x1080 3840x2160; do
-  start_xvfb "$size" "$work"
-  echo "Xft.dpi: ${dpi[$size]}" | xrdb -nocpp -merge
-  [ "$(xrdb -query)" = "$(printf 'Xft.dpi:\t%s' "${dpi[$size]}")" ] ||
-    { echo "xrdb did not set Xft.dpi: $(xrdb -query)" >&2; exit 1; }
+  start_xserver "$size" "${screen_dpi[$size]}"
   read -r -a at <<<"${points[$size]}"
   read -r -a launcher_ref <<<"$("$probe" --settle 3000 "${at[@]}" -- "$medium/Install")"
   read -r -a floor_ref <<<"$("$probe" --settle 3000 "${at[@]}" -- "$floor")"
@@ -84,7 +82,7 @@ for size in 1024x768 1920x1080 3840x2160; do
   for ((run = 1; run <= runs; run++)); do
     for name in floor demo big; do measure "$name" "${program[$name]}"; done
   done
-  echo "Start-up under Xvfb $size at ${dpi[$size]} dpi, medians of $runs runs:"
+  echo "Start-up under Xvfb $size at ${screen_dpi[$size]} dpi, medians of $runs runs:"
   figures_header
   for name in floor demo big; do figures_line "${label[$name]}" "$work/$name.txt"; done
   goal "start-up / floor (wall)" 1 "$work/demo.txt" "$work/floor.txt" 1.3
@@ -122,5 +120,5 @@ for size in 1024x768 1920x1080 3840x2160; do
     goal_line "per product above 1,000 / from 100 to 1,000" "$growth" 1.5
     echo
   fi
-  stop_xvfb
+  stop_xserver
 done

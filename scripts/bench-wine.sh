@@ -24,7 +24,7 @@ floor=$root/build/win64-bench/bench/floor_win32.exe
 medium=$root/build/win64-bench/medium
 wine=$(command -v wine)
 
-work=$(mktemp -d /tmp/bench-wine.XXXXXX)
+work=$(mktemp -d /tmp/bench-wine.XXXXXX) xvfb=
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
 # No offer to install wine's .NET and HTML engines: nothing here uses them.
 export WINEDLLOVERRIDES="mscoree=;mshtml="
@@ -36,7 +36,7 @@ stop_session() {
 
 cleanup() {
   stop_session
-  stop_xvfb
+  stop_xserver
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -77,7 +77,7 @@ probe() { (cd "$medium" && "$probe" "$@") >"$work/probe.out"; }
 
 bench_screen() {
   local size=$1 points launcher_ref floor_ref
-  start_xvfb "$size" "$work"
+  start_xserver "$size"
   start_session "$size"
   read -r -a points <<<"$(button_points "${size%x*}" "${size#*x}")"
   # The colours of each program's settled screen, read once (which also loads both from disk).
@@ -95,7 +95,7 @@ bench_screen() {
     record_run "$launcher_runs" <"$work/probe.out"
   done
   stop_session
-  stop_xvfb
+  stop_xserver
 
   echo "Start-up under wine, Xvfb $size (wine's desktop), medians of $runs runs:"
   figures_header
