@@ -20,6 +20,7 @@ if (((0x$(cat /proc/self/personality) & 0x40000) == 0)); then
 fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/tests/e2e/screen.sh"
 "$root/scripts/deps.sh" all  # the dual medium needs the Linux build too
 jobs=${JOBS:-2}
 
@@ -63,10 +64,7 @@ start_session() {
   local ready=$prefix/keeper-ready
   rm -f "$ready"
   wine build/win64/tests/session_keeper.exe "$(winepath -w "$ready")" </dev/null >/dev/null 2>&1 &
-  for _ in $(seq 150); do
-    [ -e "$ready" ] && return 0
-    sleep 0.2
-  done
+  poll 30 test -e "$ready" && return 0
   echo "FAIL: the wine session's desktop keeper did not start within 30 s" >&2
   return 1
 }
@@ -113,26 +111,8 @@ start_desktop() {
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$1" /f >/dev/null
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null
   wineserver -k
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb"
-    wait "$xvfb" 2>/dev/null || true
-  fi
-  rm -f "$prefix/display"
-  exec 3>"$prefix/display"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp >"$prefix/xvfb.log" 2>&1 &
-  xvfb=$!
-  exec 3>&-
-  for _ in $(seq 100); do
-    [ -s "$prefix/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ ! -s "$prefix/display" ]; then
-    echo "FAIL: Xvfb did not start for the end-to-end tests under wine:" >&2
-    cat "$prefix/xvfb.log" >&2
-    exit 1
-  fi
-  export DISPLAY=":$(head -n 1 "$prefix/display")"
+  stop_xserver
+  work=$prefix start_xserver "$1"
   start_session
 }
 wine reg delete 'HKCU\Software\Wine\Drivers' /v Graphics /f >/dev/null

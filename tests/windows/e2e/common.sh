@@ -20,7 +20,8 @@ stop() {
 trap stop EXIT
 
 # The client area of the window titled exactly $1, on the screen, into cx, cy, cw and ch; waits up
-# to 15 s for the window.
+# to 15 s for the window. The pages and clicks of screen.sh are of the window under test, whose
+# corner the script puts in client_x and client_y.
 client() {
   local rect
   rect=$(wine "$probe" "$1" 2>/dev/null | tr -d '\r') || fail "no window \"$1\""
@@ -29,8 +30,5 @@ client() {
 
 # Keeps the client area found last, as the last screenshot shows it, as $1.png beside the others.
 save_client() { convert "$shot" -crop "${cw}x$ch+$cx+$cy" +repage "$shots/$1.png"; }
-
-# A click at x, y of the client area found last.
-click() { xdotool mousemove $((cx + $1)) $((cy + $2)) click 1; }
 # Wine's windows take longer to show.
 until_seconds=8

@@ -35,20 +35,17 @@ pid=$!
 client " NORDALE - Installations"
 read -r screen_w _ < <(xdotool getdisplaygeometry)
 [ "$cw" = "$screen_w" ] || fail "not maximised: a client area of $cw x $ch"
-main_x=$cx main_y=$cy CW=$cw CH=$ch
+client_x=$cx client_y=$cy CW=$cw CH=$ch
 
-# Where things are, in screen coordinates, from the client size (the proportional layout).
-at() { echo $((main_x + $1)),$((main_y + $2)); }
-press() { xdotool mousemove $((main_x + $1)) $((main_y + $2)) click 1; }
+# Where things are, in client coordinates, from the client size (the proportional layout).
 logiciels_x=$(((CW - 125) / 2)) logiciels_y=$((CH / 10))
 catalogue_x=$(round_div $((CW * 10)) 100) catalogue_y=$((CH / 5))
 orvex_x=$((CW - catalogue_x - 125)) orvex_y=$catalogue_y
 bottom_x=$((CW / 2)) bottom_y=$(($(round_div $((CH * 90)) 100) + 11))  # Quitter / Accueil
 
-home() { [[ $(hexes "$(at 20 20)") =~ ^[0-3][0-9A-F][0-3][0-9A-F][0-4][0-9A-F]$ ]]; }
 # The colours of the caption of "Logiciels", above its picture.
 caption_colours() {
-  convert "$shot" -crop "125x35+$((main_x + logiciels_x))+$((main_y + logiciels_y))" +repage \
+  convert "$shot" -crop "125x35+$((client_x + logiciels_x))+$((client_y + logiciels_y))" +repage \
     -format %c histogram:info:-
 }
 lime_caption() { caption_colours | grep -q "#00FF00 "; }
@@ -60,41 +57,38 @@ save launcher-accueil
 
 # --- Under the mouse the caption of "Logiciels" turns white; when the mouse leaves the window
 # for its title bar, lime again.
-xdotool mousemove $((main_x + logiciels_x + 62)) $((main_y + logiciels_y + 62))
+xdotool mousemove $((client_x + logiciels_x + 62)) $((client_y + logiciels_y + 62))
 what="\"Logiciels\" under the mouse: its caption did not turn white"
 until_seen white_caption
-xdotool mousemove $((main_x + 300)) $((main_y - 8))
+xdotool mousemove $((client_x + 300)) $((client_y - 8))
 what="the mouse left the window from \"Logiciels\": its caption did not turn lime again"
 until_seen lime_caption
 
 # --- The software page: pale yellow, the first product's name starts its installer.
-press $((logiciels_x + 62)) $((logiciels_y + 62))
-software() { [ "$(hexes "$(at 5 5)" "$(at $((CW - 5)) $((CH - 5)))")" = "FFFCD2 FFFCD2" ]; }
+click $((logiciels_x + 62)) $((logiciels_y + 62))
 what="no software page (pale yellow background) after a click on \"Logiciels\""
 until_seen software
 save launcher-logiciels
 row_x=$(((CW - 584) / 2)) row_y=$(round_div $((CH * 15)) 100)
-press $((row_x + 197)) $((row_y + 29))
+click $((row_x + 197)) $((row_y + 29))
 installer Oscilia
 
 # --- Accueil, the card page, its DLL installer, Accueil again.
-press "$bottom_x" "$bottom_y"
+click "$bottom_x" "$bottom_y"
 what="the home page did not come back after \"Accueil\""
 until_seen home
-press $((orvex_x + 62)) $((orvex_y + 62))
-# The board of the card's picture, green, where the home page is dark blue.
-card() { [[ $(hexes "$(at 600 600)") =~ ^[0-3][0-9A-F][6-9A-F][0-9A-F][0-5][0-9A-F]$ ]]; }
+click $((orvex_x + 62)) $((orvex_y + 62))
 what="no card page after a click on \"Orvex-PCI\""
 until_seen card
 save launcher-orvexpci
-press 225 240  # BoutonDLL, 160,224 130x33
+click 225 240  # BoutonDLL, 160,224 130x33
 installer InstallDLL
-press "$bottom_x" "$bottom_y"
+click "$bottom_x" "$bottom_y"
 what="the home page did not come back after \"Accueil\" on the card page"
 until_seen home
 
 # --- Quitter ends the launcher, with 0.
-press "$bottom_x" "$bottom_y"
+click "$bottom_x" "$bottom_y"
 expect_exit "\"Quitter\"" 15
 
 echo "PASS: screenshots in $shots"

@@ -62,9 +62,10 @@ remove() {
   wine "$program" >/dev/null 2>&1 &
   pid=$!
   client " Effacement du pilote ORVEX-PCI"
+  client_x=$cx client_y=$cy
   [ "$cw x $ch" = "309 x 204" ] || fail "a client area of $cw x $ch instead of 309 x 204"
   what="the remover's window never showed its red warning"
-  until_seen warning_shown
+  until_seen remover_window
   save "remover-window$1"
   save_client "remover-window-client$1"
   click 152 172
@@ -83,9 +84,6 @@ remove() {
   kill -0 "$pid" 2>/dev/null || fail "the program ended before its message was answered"
   xdotool key Return
   expect_exit "\"Pilote effacé\" was answered" 15
-}
-warning_shown() {
-  convert "$shot" -crop "${cw}x$ch+$cx+$cy" +repage -format %c histogram:info:- | grep -q "#FF0000 "
 }
 
 # --- Exactly the driver is gone; on the NT family, the live service keys stay. $1 names the

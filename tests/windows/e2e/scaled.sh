@@ -51,13 +51,10 @@ doubled_box() {
 wine "$program" >/dev/null 2>&1 &
 pid=$!
 client " Effacement du pilote ORVEX-PCI"
+client_x=$cx client_y=$cy dpi=192
 [ "$cw x $ch" = "618 x 408" ] || fail "a client area of $cw x $ch instead of 618 x 408 (309 x 204 at 96 dpi)"
-# Whether the client area found last shows the colour $1 (#RRGGBB).
-client_shows() {
-  convert "$shot" -crop "${cw}x$ch+$cx+$cy" +repage -format %c histogram:info:- | grep -q "$1 "
-}
 what="the remover's window never showed its red warning"
-until_seen client_shows "#FF0000"
+until_seen remover_window
 until_still
 save_client scaled-remover-window
 # The button at 32, 152, 241 x 41 (remover.sh): its black outer frame, the white and light grey
@@ -71,7 +68,7 @@ for xy in 32,152 33,153 34,154 152,152 272,192 271,191 270,190 152,192 31,151 27
     fail "the button's pixel $xy is not two by two device pixels of $want: $got"
 done
 doubled_box "$ref" "$shots/scaled-remover-window.png" red 8 "the red of the warning and the sign"
-click $((2 * 152)) $((2 * 172))
+click 152 172
 client "Confirmation"
 what="the confirmation never showed its question mark"
 until_seen client_shows "#0000FF"
@@ -103,19 +100,16 @@ expect_exit "\"Pilote effacé\" was answered at 192 dpi" 15
 (cd "$medium" && exec wine Install.exe) >/dev/null 2>&1 &
 pid=$!
 client " NORDALE - Installations"
+client_x=$cx client_y=$cy
 read -r screen_w _ < <(xdotool getdisplaygeometry)
 [ "$cw" = "$screen_w" ] || fail "not maximised: a client area of $cw x $ch"
 CW=$((cw / 2)) CH=$(((ch + 1) / 2))
-# A logical point of the client area on the screen.
-at() { echo $((cx + 2 * $1)),$((cy + 2 * $2)); }
-home() { [[ $(hexes "$(at 20 20)") =~ ^[0-3][0-9A-F][0-3][0-9A-F][0-4][0-9A-F]$ ]]; }
 what="no home page at 192 dpi"
 until_seen home
 until_still
 save scaled-launcher-accueil
 logiciels_x=$(((CW - 125) / 2)) logiciels_y=$((CH / 10))
-click $((2 * (logiciels_x + 62))) $((2 * (logiciels_y + 62)))
-software() { [ "$(hexes "$(at 5 5)" "$(at $((CW - 5)) $((CH - 5)))")" = "FFFCD2 FFFCD2" ]; }
+click $((logiciels_x + 62)) $((logiciels_y + 62))
 what="no software page after a click where \"Logiciels\" is at 192 dpi"
 until_seen software
 until_still
