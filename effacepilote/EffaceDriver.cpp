@@ -9,85 +9,85 @@
 
 namespace {
 
-const char* const kFichierVxd = "c:\\windows\\system\\Vmm32\\windrvr.vxd";
-const char* const kFichierInf = "c:\\windows\\inf\\other\\NORDALEORVEXPCI.INF";
-const char* const kEnumPci = "\\Enum\\PCI";
-const char* const kIdentifiantCarte = "VEN_1556&DEV_2000";
+const char* const kVxdFile = "c:\\windows\\system\\Vmm32\\windrvr.vxd";
+const char* const kInfFile = "c:\\windows\\inf\\other\\NORDALEORVEXPCI.INF";
+const char* const kPciEnum = "\\Enum\\PCI";
+const char* const kCardId = "VEN_1556&DEV_2000";
 // The class key first, then the service keys. On the NT family the two service keys outside
 // VxD are where the system keeps live driver services, perhaps another product's that shares the
 // generic driver's name; the card's driver never put anything there, so there they stay.
 const struct {
-  const char* chemin;
-  bool aussiSurNT;
-} kClesPilote[] = {
+  const char* path;
+  bool alsoOnNt;
+} kDriverKeys[] = {
     {"\\System\\CurrentControlSet\\Services\\Class\\CarteNORDALE", true},
     {"\\System\\CurrentControlSet\\Services\\VxD\\WINDRIVER PCI DRIVER", true},
     {"\\System\\CurrentControlSet\\Services\\VxD\\WinDriver", true},
     {"\\System\\CurrentControlSet\\Services\\WINDRIVER PCI DRIVER", false},
     {"\\System\\CurrentControlSet\\Services\\WinDriver", false},
 };
-const char* const kFichiersInstalles = "\\System\\CurrentControlSet\\control\\InstalledFiles";
-const char* const kValeurVxd = "windrvr.vxd";
-const char* const kInfOem =
+const char* const kInstalledFiles = "\\System\\CurrentControlSet\\control\\InstalledFiles";
+const char* const kVxdValue = "windrvr.vxd";
+const char* const kOemInf =
     "\\Software\\Microsoft\\Windows\\CurrentVersion\\Setup\\SetupX\\INF\\OEM Name";
 
 // One step. What is absent is skipped by the step itself; what remains is noted, one line per
 // item, and the removal goes on with the next step.
 template <class F>
-void Tente(TBilanEffacement& bilan, F&& etape) {
+void Attempt(TRemovalReport& report, F&& step) {
   try {
-    etape();
+    step();
   } catch (const ERegistryLeftovers& e) {
-    for (const TRegistryLeftover& reste : e.Leftovers()) bilan.Echecs.push_back(reste.Text());
+    for (const TRegistryLeftover& leftover : e.Leftovers())
+      report.Failures.push_back(leftover.Text());
   } catch (const Exception& e) {
-    bilan.Echecs.push_back(e.Message());
+    report.Failures.push_back(e.Message());
   }
 }
 
-void EffaceRegistre(TRegistry& registre, TBilanEffacement& bilan) {
+void RemoveRegistryEntries(TRegistry& registry, TRemovalReport& report) {
   // Names taken before any deletion, so that deleting does not disturb the walk.
-  TStringList noms;
-  Tente(bilan, [&] {
-    if (registre.OpenKey(kEnumPci, false)) registre.GetKeyNames(noms);
+  TStringList names;
+  Attempt(report, [&] {
+    if (registry.OpenKey(kPciEnum, false)) registry.GetKeyNames(names);
   });
-  for (const std::string& nom : noms.Items())
-    if (nom.find(kIdentifiantCarte) != std::string::npos)
-      Tente(bilan, [&] { registre.DeleteKey(nom); });
+  for (const std::string& name : names.Items())
+    if (name.find(kCardId) != std::string::npos) Attempt(report, [&] { registry.DeleteKey(name); });
 
   const bool nt = Win32Platform() == TWindowsFamily::WindowsNT;
-  for (const auto& cle : kClesPilote)
-    if (cle.aussiSurNT || !nt) Tente(bilan, [&] { registre.DeleteKey(cle.chemin); });
+  for (const auto& key : kDriverKeys)
+    if (key.alsoOnNt || !nt) Attempt(report, [&] { registry.DeleteKey(key.path); });
 
-  Tente(bilan, [&] {
-    if (registre.OpenKey(kFichiersInstalles, false)) registre.DeleteValue(kValeurVxd);
+  Attempt(report, [&] {
+    if (registry.OpenKey(kInstalledFiles, false)) registry.DeleteValue(kVxdValue);
   });
-  Tente(bilan, [&] {
-    if (registre.OpenKey(kInfOem, false)) registre.DeleteValue(kFichierInf);
+  Attempt(report, [&] {
+    if (registry.OpenKey(kOemInf, false)) registry.DeleteValue(kInfFile);
   });
 }
 
 }  // namespace
 
-std::string TBilanEffacement::Texte() const {
-  std::string texte = "Le pilote n'a pas pu être effacé entièrement :";
-  for (const std::string& echec : Echecs) texte += "\n" + echec;
-  return texte;
+std::string TRemovalReport::Text() const {
+  std::string text = "Le pilote n'a pas pu être effacé entièrement :";
+  for (const std::string& failure : Failures) text += "\n" + failure;
+  return text;
 }
 
-TBilanEffacement EffaceDriverORVEX_PCI() {
-  TBilanEffacement bilan;
-  Tente(bilan, [] { DeleteFile(kFichierVxd); });
-  Tente(bilan, [] { DeleteFile(kFichierInf); });
+TRemovalReport EffaceDriverORVEX_PCI() {
+  TRemovalReport report;
+  Attempt(report, [] { DeleteFile(kVxdFile); });
+  Attempt(report, [] { DeleteFile(kInfFile); });
 
   {
-    TRegistry registre;  // closes its key when it goes
-    registre.SetRootKey(RegistryRoot::LocalMachine);
-    EffaceRegistre(registre, bilan);
+    TRegistry registry;  // closes its key when it goes
+    registry.SetRootKey(RegistryRoot::LocalMachine);
+    RemoveRegistryEntries(registry, report);
   }
 
-  if (bilan.Complet())
+  if (report.Complete())
     ShowMessage("Pilote effacé");
   else
-    Application->ShowException(Exception(bilan.Texte()));
-  return bilan;
+    Application->ShowException(Exception(report.Text()));
+  return report;
 }

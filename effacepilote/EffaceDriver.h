@@ -7,15 +7,15 @@
 
 // What a removal left behind. Something absent is not a failure; something present that could
 // not be removed is, with the reason the file or registry service gave.
-struct TBilanEffacement {
-  std::vector<std::string> Echecs;  // one line per item that remains: what it is, and why
+struct TRemovalReport {
+  std::vector<std::string> Failures;  // one line per item that remains: what it is, and why
 
-  bool Complet() const { return Echecs.empty(); }
+  bool Complete() const { return Failures.empty(); }
   // The error box's message: a heading, then the lines.
-  std::string Texte() const;
+  std::string Text() const;
 };
 
 // Runs every step, whatever failed before, then says "Pilote effacé" or shows what remains in the
 // application's standard error box. A key that cannot be opened, listed or deleted remains, and
 // is listed, as does a file or value the system refuses to delete.
-TBilanEffacement EffaceDriverORVEX_PCI();
+TRemovalReport EffaceDriverORVEX_PCI();

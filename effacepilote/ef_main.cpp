@@ -59,7 +59,7 @@ void TFichePrincipale::BoutonEffaceClick(TObject* Sender) {
   (void)Sender;
   if (Confirmer("Voulez vous effacer le pilote de ORVEX-PCI")) {
     // What could not be removed stays listed in the error box; the window stays for another try.
-    if (!EffaceDriverORVEX_PCI().Complet()) return;
+    if (!EffaceDriverORVEX_PCI().Complete()) return;
   }
   Close();
 }

@@ -111,6 +111,12 @@ TForm* TControl::GetParentForm() const {
   return dynamic_cast<TForm*>(const_cast<TControl*>(c));
 }
 
+bool ControlWithin(const TControl* control, const TControl& outer) {
+  for (const TControl* c = control; c; c = c->Parent())
+    if (c == &outer) return true;
+  return false;
+}
+
 TPoint TControl::FormOrigin() const {
   TPoint p{0, 0};
   for (const TControl* c = this; c->parent_; c = c->parent_) {
@@ -132,15 +138,15 @@ void TControl::Invalidate() {
   Invalidated(false);
 }
 
-void TControl::InvalidateKeepingFaces() {
+void TControl::InvalidateKeepingSnapshots() {
   Invalidated(true);
 }
 
-void TControl::Invalidated(bool keepOwnFaces) {
+void TControl::Invalidated(bool keepOwnSnapshots) {
   TForm* form = GetParentForm();
   if (!form) return;
   // Even out of sight: a face must not outlive a change under it made while it was hidden.
-  form->DropFacesOver(*this, keepOwnFaces);
+  form->DropSnapshotsOver(*this, keepOwnSnapshots);
   if (Showing()) form->InvalidateArea(form->VisibleArea(this));
 }
 

@@ -80,7 +80,7 @@ class TControl : public TComponent {
   TMouseEvent OnMouseUp;
   TMouseMoveEvent OnMouseMove;
 
-  // Marks the control's area for repainting, and has its form drop the composed faces of every
+  // Marks the control's area for repainting, and has its form drop the look snapshots of every
   // control over or under it, its own included; Repaint paints it at once.
   virtual void Invalidate();
   void Repaint();
@@ -127,9 +127,9 @@ class TControl : public TComponent {
     event(this, std::forward<Args>(args)...);
     if (life.Freed()) throw FreedByHandler();
   }
-  // Invalidate for a change that the control's own composed faces tell apart by their look: they
-  // stay, those of the controls over or under it go (see ComposedFaces.h).
-  void InvalidateKeepingFaces();
+  // Invalidate for a change that the control's own look snapshots tell apart by their look: they
+  // stay, those of the controls over or under it go (see LookSnapshots.h).
+  void InvalidateKeepingSnapshots();
   virtual void FontChanged() { Invalidate(); }
   virtual void ColorChanged() { Invalidate(); }
   virtual void ParentFontChanged();
@@ -138,7 +138,7 @@ class TControl : public TComponent {
 
  private:
   friend class TWinControl;
-  void Invalidated(bool keepOwnFaces);
+  void Invalidated(bool keepOwnSnapshots);
 
   TWinControl* parent_ = nullptr;
   TRect bounds_{0, 0, 0, 0};
@@ -155,6 +155,9 @@ class TControl : public TComponent {
   unsigned controlStyle_ = csClickEvents | csCaptureMouse;
   bool applyingParentFont_ = false;
 };
+
+// Whether control is outer or lies within it, at any depth; false for no control.
+bool ControlWithin(const TControl* control, const TControl& outer);
 
 // A canvas that draws straight onto its control's window when used outside a paint pass.
 class TControlCanvas : public TCanvas {

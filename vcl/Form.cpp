@@ -1,16 +1,10 @@
 #include "vcl/Form.h"
 
 #include "vcl/Application.h"
-#include "vcl/ComposedFaces.h"
+#include "vcl/LookSnapshots.h"
 #include "vcl/base/Exception.h"
 
 namespace {
-
-bool Contains(const TControl* outer, const TControl* inner) {
-  for (const TControl* c = inner; c; c = c->Parent())
-    if (c == outer) return true;
-  return false;
-}
 
 // Every control below root, depth first, in child order.
 template <class F>
@@ -22,11 +16,12 @@ void ForEachControl(TWinControl* root, F&& f) {
   }
 }
 
-constexpr int kCaptionHeight = 19;
+using backend::kCaptionHeight;
 
 }  // namespace
 
-TForm::TForm(TComponent* owner) : TWinControl(owner), faces_(std::make_unique<ComposedFaces>()) {
+TForm::TForm(TComponent* owner)
+    : TWinControl(owner), snapshots_(std::make_unique<LookSnapshots>()) {
   TControl::SetVisible(false);
   SetBounds(0, 0, 320, 240);
   Screen->AddForm(this);
@@ -244,8 +239,8 @@ void TForm::InvalidateArea(const TRect& r) {
   if (host_ && !r.Empty()) host_->Invalidate(r);
 }
 
-void TForm::DropFacesOver(const TControl& control, bool keepItsOwn) {
-  faces_->DropOver(control, keepItsOwn ? &control : nullptr);
+void TForm::DropSnapshotsOver(const TControl& control, bool keepItsOwn) {
+  snapshots_->DropOver(control, keepItsOwn ? &control : nullptr);
 }
 
 void TForm::UpdateNow() {
@@ -271,17 +266,17 @@ TRect TForm::VisibleArea(const TControl* control) const {
 }
 
 void TForm::ControlHidden(TControl* control) {
-  if (Contains(control, activeControl_)) activeControl_ = nullptr;
-  if (Contains(control, capture_)) capture_ = nullptr;
-  if (Contains(control, clickTarget_)) clickTarget_ = nullptr;
+  if (ControlWithin(activeControl_, *control)) activeControl_ = nullptr;
+  if (ControlWithin(capture_, *control)) capture_ = nullptr;
+  if (ControlWithin(clickTarget_, *control)) clickTarget_ = nullptr;
   // The control under the mouse keeps it until the next move tells it that it has left, as
   // a button that hides its own page must hear.
 }
 
 void TForm::ControlRemoved(TControl* control) {
   ControlHidden(control);
-  faces_->DropWithin(*control);
-  if (Contains(control, hover_)) hover_ = nullptr;
+  snapshots_->DropWithin(*control);
+  if (ControlWithin(hover_, *control)) hover_ = nullptr;
 }
 
 void TForm::HostPaint(backend::Painter& painter, const backend::Rect& dirty) {

@@ -7,7 +7,7 @@
 #include "vcl/WinControl.h"
 #include "vcl/platform/Backend.h"
 
-class ComposedFaces;
+class LookSnapshots;
 
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 using TBorderIcons = unsigned;
@@ -56,12 +56,12 @@ class TForm : public TWinControl, public backend::WindowEvents {
 
   // Bookkeeping for controls, called by the library.
   void InvalidateArea(const TRect& r);
-  // The composed faces of the form's controls (ComposedFaces.h), and what drops them: a change
-  // to control's area, which leaves every face over or under it stale but control's own when
+  // The look snapshots of the form's controls (LookSnapshots.h), and what drops them: a change
+  // to control's area, which leaves every snapshot over or under it stale but control's own when
   // keepItsOwn.
-  ComposedFaces& Faces() { return *faces_; }
-  const ComposedFaces& Faces() const { return *faces_; }
-  void DropFacesOver(const TControl& control, bool keepItsOwn);
+  LookSnapshots& Snapshots() { return *snapshots_; }
+  const LookSnapshots& Snapshots() const { return *snapshots_; }
+  void DropSnapshotsOver(const TControl& control, bool keepItsOwn);
   void UpdateNow();
   backend::Painter& BeginDirectPaint();
   void EndDirectPaint(const TRect& touched);
@@ -106,7 +106,7 @@ class TForm : public TWinControl, public backend::WindowEvents {
   bool Deliver(const TControl* control, F&& call);
 
   std::unique_ptr<backend::WindowHost> host_;
-  std::unique_ptr<ComposedFaces> faces_;
+  std::unique_ptr<LookSnapshots> snapshots_;
   TBorderStyle borderStyle_ = bsSizeable;
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   TPosition position_ = poDesigned;

@@ -1,8 +1,8 @@
 #include "vcl/SpeedButton.h"
 
-#include "vcl/ComposedFaces.h"
 #include "vcl/Edges.h"
 #include "vcl/Form.h"
+#include "vcl/LookSnapshots.h"
 #include "vcl/TextLayout.h"
 
 TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner) {
@@ -36,13 +36,13 @@ void TSpeedButton::SetTransparent(bool v) {
   Invalidate();
 }
 
-FaceLook TSpeedButton::Look() const {
+ControlLook TSpeedButton::Look() const {
   return {down_, flat_ && mouseInControl_ && Enabled(), glyph_, Font()};
 }
 
 bool TSpeedButton::Opaque() const {
   const TForm* form = GetParentForm();
-  return form && form->Faces().Has(*this, Look());
+  return form && form->Snapshots().Has(*this, Look());
 }
 
 void TSpeedButton::PaintOn(backend::Painter& painter, TPoint at, const backend::Rect& area) {
@@ -53,7 +53,7 @@ void TSpeedButton::PaintOn(backend::Painter& painter, TPoint at, const backend::
     return;
   }
   const backend::Rect bounds{at.x, at.y, at.x + Width(), at.y + Height()};
-  form->Faces().Paint(*this, painter, bounds, area, Look(), paint);
+  form->Snapshots().Paint(*this, painter, bounds, area, Look(), paint);
 }
 
 void TSpeedButton::Paint() {

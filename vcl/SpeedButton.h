@@ -4,7 +4,7 @@
 #include "vcl/ButtonLayout.h"
 #include "vcl/GraphicControl.h"
 
-struct FaceLook;
+struct ControlLook;
 
 class TSpeedButton : public TGraphicControl {
  public:
@@ -38,9 +38,9 @@ class TSpeedButton : public TGraphicControl {
   void FontChanged() override { LookChanged(); }
 
  private:
-  FaceLook Look() const;
+  ControlLook Look() const;
   // A change of state, or of a part of the look a face tells apart.
-  void LookChanged() { InvalidateKeepingFaces(); }
+  void LookChanged() { InvalidateKeepingSnapshots(); }
 
   TBitmap glyph_;
   TButtonLayout layout_ = blGlyphLeft;

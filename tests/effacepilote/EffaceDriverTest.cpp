@@ -59,8 +59,8 @@ TEST_P(FamilyTest, RemovesFilesKeysAndValuesInOrderThenSaysSo) {
   SetWin32Platform(GetParam());
   InstallDriver();
   responder_.Answer("OK");
-  const TBilanEffacement bilan = EffaceDriverORVEX_PCI();
-  EXPECT_TRUE(bilan.Complet());
+  const TRemovalReport report = EffaceDriverORVEX_PCI();
+  EXPECT_TRUE(report.Complete());
   EXPECT_EQ(registry_.Deletions(), nt ? DeletionsOnNT() : kAllDeletions);
   EXPECT_EQ(KeyExists(Under(kServicePci, "Enum")), nt);
   EXPECT_EQ(KeyExists(kServiceDriver), nt);
@@ -117,7 +117,7 @@ TEST_F(EffaceDriverTest, DeletesTheEnumerationEntriesThatCarryTheIdentifierExact
 
 TEST_F(EffaceDriverTest, OnAnEmptySystemFindsNothingAndSaysSo) {
   responder_.Answer("OK");
-  EXPECT_TRUE(EffaceDriverORVEX_PCI().Complet());
+  EXPECT_TRUE(EffaceDriverORVEX_PCI().Complete());
   EXPECT_TRUE(registry_.Deletions().empty());
   ExpectOnlyPiloteEfface();
 }
@@ -126,8 +126,8 @@ TEST_F(EffaceDriverTest, ASecondRunFindsNothingLeftAndSaysTheSame) {
   InstallDriver();
   responder_.Answer("OK");
   responder_.Answer("OK");
-  EXPECT_TRUE(EffaceDriverORVEX_PCI().Complet());
-  EXPECT_TRUE(EffaceDriverORVEX_PCI().Complet());
+  EXPECT_TRUE(EffaceDriverORVEX_PCI().Complete());
+  EXPECT_TRUE(EffaceDriverORVEX_PCI().Complete());
   EXPECT_EQ(registry_.Deletions(), kAllDeletions);
   ASSERT_EQ(responder_.Boxes().size(), 2u);
   EXPECT_EQ(responder_.Boxes()[0].text, "Pilote effacé");
@@ -143,16 +143,16 @@ TEST_F(EffaceDriverTest, WhatCannotBeRemovedIsListedAndTheRestStillGoes) {
   registry_.RefuseValueDeletion(kRoot, kInstalledFiles, "windrvr.vxd");
   responder_.Answer("OK");
 
-  const TBilanEffacement bilan = EffaceDriverORVEX_PCI();
+  const TRemovalReport report = EffaceDriverORVEX_PCI();
 
-  ASSERT_EQ(bilan.Echecs.size(), 4u);
-  EXPECT_THAT(bilan.Echecs[0],
+  ASSERT_EQ(report.Failures.size(), 4u);
+  EXPECT_THAT(report.Failures[0],
               HasSubstr(backend::NativePath("c:\\windows\\system\\Vmm32\\windrvr.vxd")));
-  EXPECT_THAT(bilan.Echecs[1],
+  EXPECT_THAT(report.Failures[1],
               HasSubstr("HKEY_LOCAL_MACHINE\\" + Under(kClass, "0000") + " : accès refusé"));
-  EXPECT_THAT(bilan.Echecs[2], HasSubstr("HKEY_LOCAL_MACHINE\\" + std::string(kClass) + " : "));
-  EXPECT_THAT(bilan.Echecs[3], HasSubstr("« windrvr.vxd »"));
-  EXPECT_THAT(bilan.Echecs[3], HasSubstr(kInstalledFiles));
+  EXPECT_THAT(report.Failures[2], HasSubstr("HKEY_LOCAL_MACHINE\\" + std::string(kClass) + " : "));
+  EXPECT_THAT(report.Failures[3], HasSubstr("« windrvr.vxd »"));
+  EXPECT_THAT(report.Failures[3], HasSubstr(kInstalledFiles));
   EXPECT_TRUE(FileThere(kVxd));
   EXPECT_TRUE(KeyExists(Under(kClass, "0000")));
   EXPECT_TRUE(ValueExists(kInstalledFiles, "windrvr.vxd"));
@@ -169,8 +169,8 @@ TEST_F(EffaceDriverTest, WhatCannotBeRemovedIsListedAndTheRestStillGoes) {
   // The application's standard error box: its title, and the full stop it ends a message with.
   EXPECT_EQ(box.type, mtError);
   EXPECT_EQ(box.title, Application->Title());
-  EXPECT_EQ(box.text, kHeading + "\n" + bilan.Echecs[0] + "\n" + bilan.Echecs[1] + "\n" +
-                          bilan.Echecs[2] + "\n" + bilan.Echecs[3] + ".");
+  EXPECT_EQ(box.text, kHeading + "\n" + report.Failures[0] + "\n" + report.Failures[1] + "\n" +
+                          report.Failures[2] + "\n" + report.Failures[3] + ".");
 }
 
 }  // namespace

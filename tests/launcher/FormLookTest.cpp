@@ -96,7 +96,7 @@ bool AlikeUpToOneStep(const backend::Pixels& a, const backend::Pixels& b) {
 }
 
 // A hover swaps a picture button's glyph and caption colour. Once both looks have been shown, the
-// buttons repaint from the faces they keep: each must still be what a whole repaint draws.
+// buttons repaint from the snapshots they keep: each must still be what a whole repaint draws.
 TEST_F(FormLookTest, PictureButtonsHoveredAgainLookAsAWholeRepaintDrawsThem) {
   Start();
   form_->Show();
@@ -114,7 +114,7 @@ TEST_F(FormLookTest, PictureButtonsHoveredAgainLookAsAWholeRepaintDrawsThem) {
     backend::Pixels shown[2];
     for (bool inside : {true, false}) {
       hover(b, inside);
-      EXPECT_TRUE(b->Opaque()) << b->Name() << " keeps no face of this look";
+      EXPECT_TRUE(b->Opaque()) << b->Name() << " keeps no snapshot of this look";
       shown[inside] = ui::Frame(*form_);
     }
     form_->Invalidate();

@@ -42,6 +42,10 @@ enum KeyCode : int {
 
 class WindowHost;
 
+// A classic window frame's caption bar, in logical pixels: forms lay their frames out with it, and
+// a backend without a system's frames (offscreen) takes it from a maximised window's height.
+constexpr int kCaptionHeight = 19;
+
 struct WindowStyle {
   bool sizeable = true;
   bool systemMenu = true, minimizeBox = true, maximizeBox = true;

@@ -8,10 +8,6 @@
 
 namespace backend {
 
-namespace {
-constexpr int kCaptionHeight = 19;
-}
-
 OffscreenHost::OffscreenHost(OffscreenBackend& owner, WindowEvents& events)
     : owner_(owner), events_(events) {}
 

@@ -77,7 +77,7 @@ struct Page {
     else
       ui::MoveTo(*form_, 150, 10);
   }
-  // In and out twice, each state painted, so that the button keeps a face of both.
+  // In and out twice, each state painted, so that the button keeps a snapshot of both.
   void HoverTwice(TControl* c) {
     for (int i = 0; i < 2; ++i) {
       ui::Hover(c);
@@ -110,9 +110,9 @@ Pixels Reference(const Change& change, bool inside) {
   return fresh.Frame();
 }
 
-using ComposedFaces = OffscreenTest;
+using LookSnapshots = OffscreenTest;
 
-TEST_F(ComposedFaces, AHoverRepaintsTheButtonAloneWithOneCopyOfItsFace) {
+TEST_F(LookSnapshots, AHoverRepaintsTheButtonAloneWithOneCopyOfItsSnapshot) {
   Page p;
   p.upper_->SetVisible(false);
   p.HoverTwice(p.button_);
@@ -129,9 +129,9 @@ TEST_F(ComposedFaces, AHoverRepaintsTheButtonAloneWithOneCopyOfItsFace) {
   EXPECT_EQ(Differences(p.Frame(), Reference(hidden, true)), 0);
 }
 
-// Each form keeps the faces of its own controls: what changes on another form, even at the same
+// Each form keeps the snapshots of its own controls: what changes on another form, even at the same
 // place, leaves them.
-TEST_F(ComposedFaces, AChangeOnAnotherFormLeavesTheFaces) {
+TEST_F(LookSnapshots, AChangeOnAnotherFormLeavesTheSnapshots) {
   Page p;
   p.HoverTwice(p.button_);
   Page other;
@@ -145,11 +145,12 @@ TEST_F(ComposedFaces, AChangeOnAnotherFormLeavesTheFaces) {
   EXPECT_EQ(Differences(p.Frame(), Reference(none, true)), 0);
 }
 
-class AChangeDropsTheFaces : public OffscreenTest, public ::testing::WithParamInterface<Change> {};
+class AChangeDropsTheSnapshots : public OffscreenTest,
+                                 public ::testing::WithParamInterface<Change> {};
 
-// Every change that alters what the button shows, made while it keeps faces of both states: each
-// state must then look exactly as on a page that never drew it before.
-TEST_P(AChangeDropsTheFaces, AndEachStateShowsWhatAFreshPageShows) {
+// Every change that alters what the button shows, made while it keeps snapshots of both states:
+// each state must then look exactly as on a page that never drew it before.
+TEST_P(AChangeDropsTheSnapshots, AndEachStateShowsWhatAFreshPageShows) {
   Page p;
   p.HoverTwice(p.button_);
   ASSERT_TRUE(p.button_->Opaque());
@@ -164,7 +165,7 @@ TEST_P(AChangeDropsTheFaces, AndEachStateShowsWhatAFreshPageShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Each, AChangeDropsTheFaces,
+    Each, AChangeDropsTheSnapshots,
     ::testing::Values(
         Change{"PictureBeneath",
                [](Page& p) { p.picture_->Picture().Assign(Picture(60, 60, MakeRgb(90, 90, 0))); }},
@@ -200,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                  p.picture_->Picture().Assign(Picture(60, 60, MakeRgb(0, 90, 0)));
                  p.page_->SetVisible(true);
                }},
-        // Out of its form and back: faces belong to the form the button was on.
+        // Out of its form and back: snapshots belong to the form the button was on.
         Change{"ChangedBeneathWhileOnAnotherForm",
                [](Page& p) {
                  auto* away = new TForm(Application);
@@ -215,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                  p.picture_->Picture().Assign(Picture(60, 60, MakeRgb(0, 90, 90)));
                  p.page_->SetParent(p.form_);
                }},
-        // The second button's face holds the first one's edge, as it looked then.
-        Change{"ButtonAboveKeepsFaces",
+        // The second button's snapshot holds the first one's edge, as it looked then.
+        Change{"ButtonAboveKeepsSnapshots",
                [](Page& p) {
                  p.HoverTwice(p.upper_);
                  ASSERT_TRUE(p.upper_->Opaque());
