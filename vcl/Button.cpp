@@ -1,9 +1,9 @@
 #include "vcl/Button.h"
 
+#include "vcl/CaptionText.h"
 #include "vcl/Edges.h"
 #include "vcl/Form.h"
 #include "vcl/StockGlyphs.h"
-#include "vcl/TextLayout.h"
 
 TButton::TButton(TComponent* owner) : TCustomControl(owner) {
   SetBounds(0, 0, 75, 25);

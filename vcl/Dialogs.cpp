@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "vcl/Application.h"
+#include "vcl/CaptionText.h"
 #include "vcl/MessageLines.h"
 #include "vcl/StockGlyphs.h"
-#include "vcl/TextLayout.h"
 #include "vcl/platform/Backend.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // TLabel: a line of text (or several, word-wrapped) on its parent's surface.
+#include "vcl/CaptionText.h"
 #include "vcl/GraphicControl.h"
-#include "vcl/TextLayout.h"
 
 class TLabel : public TGraphicControl {
  public:

@@ -1,7 +1,7 @@
 #include "vcl/Memo.h"
 
+#include "vcl/CaptionText.h"
 #include "vcl/Edges.h"
-#include "vcl/TextLayout.h"
 
 namespace {
 constexpr int kTextMargin = 1;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "vcl/TextLayout.h"
+#include "vcl/CaptionText.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "vcl/SpeedButton.h"
 
+#include "vcl/CaptionText.h"
 #include "vcl/Edges.h"
 #include "vcl/Form.h"
 #include "vcl/LookSnapshots.h"
-#include "vcl/TextLayout.h"
 
 TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner) {
   SetBounds(0, 0, 23, 22);

@@ -1,5 +1,5 @@
 #pragma once
-// Text helpers shared by the controls: access-key captions and word wrapping.
+// Text helpers shared by the controls: captions with access keys, and word wrapping.
 #include <string>
 #include <vector>
 

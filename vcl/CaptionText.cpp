@@ -1,4 +1,4 @@
-#include "vcl/TextLayout.h"
+#include "vcl/CaptionText.h"
 
 #include <cctype>
 
