@@ -79,6 +79,8 @@ void TAOLButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   TGraphicControl::MouseUp(button, shift, x, y);
   if (button != mbLeft || !enabled_) return;
   Raise(OnMouseUp, button, shift, x, y);
+  // The component's own test, one pixel off its area: a release on the far edges (x = W, y = H)
+  // repaints, one on the near ones (x = 0, y = 0) does not.
   if (x > 0 && x <= Width() && y > 0 && y <= Height()) Repaint();
 }
 

@@ -75,6 +75,9 @@ TMessageForm::TMessageForm(const std::string& text, const std::string& title, TM
   Font().SetHeight(-11);
   Font().SetColor(clWindowText);
 
+  // Dialog units, as Windows lays out its dialogs: a horizontal one is a quarter of the font's
+  // average character width (the alphabet's width over 52, rounded), a vertical one an eighth of
+  // its height, so that the box grows with its font.
   TCanvas measure;
   measure.Font.Assign(Font());
   const int avg =
@@ -106,6 +109,7 @@ TMessageForm::TMessageForm(const std::string& text, const std::string& title, TM
   if (type != mtCustom) {
     icon_ = new TImage(this);
     icon_->SetName("Image");
+    // In TMsgDlgType's order, mtWarning first; mtCustom, the last, has no icon.
     const StockIcon kinds[] = {StockIcon::Warning, StockIcon::Error, StockIcon::Information,
                                StockIcon::Question};
     icon_->Picture().Bitmap().SetPixels(MakeStockIcon(kinds[type]));

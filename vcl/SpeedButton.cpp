@@ -112,6 +112,8 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
   TGraphicControl::MouseUp(button, shift, x, y);
   if (!dragging_ || button != mbLeft) return;
   dragging_ = false;
+  // The VCL's own test, kept as it is: the row just below the button still clicks, the column
+  // just right of it does not.
   const bool doClick = x >= 0 && x < ClientWidth() && y >= 0 && y <= ClientHeight();
   down_ = false;
   LookChanged();
