@@ -22,7 +22,6 @@ done
 # shellcheck source=scripts/bench-common.sh
 source "$root/scripts/bench-common.sh"
 work=$(mktemp -d)
-xvfb=
 trap 'stop_xserver; rm -rf "$work"' EXIT
 
 # A medium of n products, one icon file each, taking the icon kinds in turn (the demo's bmp, ico,

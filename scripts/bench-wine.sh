@@ -24,7 +24,7 @@ floor=$root/build/win64-bench/bench/floor_win32.exe
 medium=$root/build/win64-bench/medium
 wine=$(command -v wine)
 
-work=$(mktemp -d /tmp/bench-wine.XXXXXX) xvfb=
+work=$(mktemp -d /tmp/bench-wine.XXXXXX)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
 # No offer to install wine's .NET and HTML engines: nothing here uses them.
 export WINEDLLOVERRIDES="mscoree=;mshtml="

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2034  # set for the sourced helpers
 # Runs the launcher on the current display, takes a screenshot of each page once it shows, then
 # quits it. Every wait is bounded; whatever does not come is said, and the status is then 1.
 # Usage: scripts/tour.sh path/to/Install output-folder
