@@ -175,11 +175,7 @@ home || fail "the page changed after a click on \"Catalogue\""
 
 # --- 6. Quitter ends the launcher, with 0.
 click "$bottom_x" "$bottom_y"
-poll 10 ended "$pid" || fail "the launcher still runs after \"Quitter\""
-status=0
-wait "$pid" || status=$?
-pid=
-((status == 0)) || fail "the launcher ended with $status"
+expect_exit "\"Quitter\""
 [ ! -s "$program_log" ] || echo "launcher output: $(cat "$program_log")"
 
 echo "PASS: screenshots in $shots"
