@@ -1,0 +1,76 @@
+# Copies of the stock desktop roots (scripts/roots.sh) that differ only in their fonts. Sourced by
+# the end-to-end scripts after scripts/roots.sh.
+#
+# font_root <suite> <fonts>
+#   Sets $font_root to the root of Debian <suite> with the fonts named: "gtk" (what libgtk-3-0
+#   brings, the stock root itself), "liberation" (that and Liberation 2), "noto" (Noto only),
+#   "none" (no font file at all), or "user-conf" (gtk's, and a user's fonts.conf that maps the
+#   programs' font names to a serif face and sets the desktop's own antialiasing and hinting).
+#   Each copy is made once, kept in build/font-roots/ with a stamp of what it was made from.
+
+font_roots_dir=$roots_source/build/font-roots
+
+# What each copy changes, run inside it.
+font_root_setup() {
+  local apt='apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends'
+  # Every installed font package but those matching KEEP, removed.
+  # shellcheck disable=SC2016  # expanded inside the root
+  local purge='dpkg --purge --force-depends $(dpkg-query -W -f "\${Package} \${db:Status-Status}\n" "fonts-*" | awk -v keep="KEEP" '"'"'$2 == "installed" && $1 !~ keep {print $1}'"'"')'
+  case $1 in
+    liberation) echo "$apt fonts-liberation2" ;;
+    noto) echo "$apt fonts-noto-core && ${purge/KEEP/^fonts-noto}" ;;
+    none) echo "${purge/KEEP/^\$} && rm -rf /usr/share/fonts /var/cache/fontconfig" ;;
+    user-conf)
+      cat <<'CONF'
+mkdir -p /root/.config/fontconfig && cat >/root/.config/fontconfig/fonts.conf <<'XML'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="pattern">
+    <test name="family"><string>Arial</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>DejaVu Serif</string></edit>
+  </match>
+  <match target="pattern">
+    <test name="family"><string>MS Sans Serif</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>DejaVu Serif</string></edit>
+  </match>
+  <match target="font">
+    <edit name="antialias" mode="assign"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintslight</const></edit>
+    <edit name="rgba" mode="assign"><const>rgb</const></edit>
+  </match>
+</fontconfig>
+XML
+CONF
+      ;;
+  esac
+}
+
+font_root() {
+  local suite=$1 fonts=$2
+  make_desktop_root "$suite" || return 1
+  local base=$roots_source/build/desktop-roots/$suite
+  if [ "$fonts" = gtk ]; then
+    font_root=$base
+    return 0
+  fi
+  font_root=$font_roots_dir/$suite-$fonts
+  local setup stamp
+  setup=$(font_root_setup "$fonts")
+  [ -n "$setup" ] || { echo "font-roots: no such set of fonts: $fonts" >&2; return 1; }
+  stamp="$(cat "$base.stamp") | $setup"
+  if [ -f "$font_root.stamp" ] && [ "$(cat "$font_root.stamp")" = "$stamp" ]; then
+    return 0
+  fi
+  echo "font-roots: making $font_root (once; cached)"
+  rm -rf "$font_root" "$font_root.stamp"
+  mkdir -p "$font_roots_dir"
+  cp -a "$base" "$font_root"
+  rm -rf "$font_root/medium"
+  if ! in_root "$font_root" bash -c "$setup" >"$font_root.log" 2>&1; then
+    tail -20 "$font_root.log" >&2
+    echo "font-roots: setting up $font_root failed (log: $font_root.log)" >&2
+    return 1
+  fi
+  echo "$stamp" >"$font_root.stamp"
+}
