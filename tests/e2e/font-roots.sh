@@ -4,8 +4,8 @@
 # font_root <suite> <fonts>
 #   Sets $font_root to the root of Debian <suite> with the fonts named: "gtk" (what libgtk-3-0
 #   brings, the stock root itself), "liberation" (that and Liberation 2), "noto" (Noto only),
-#   "none" (no font file at all), or "user-conf" (gtk's, and a user's fonts.conf that maps the
-#   programs' font names to a serif face and sets the desktop's own antialiasing and hinting).
+#   "none" (no font file at all), or "user-conf" (gtk's, and a user's fonts.conf,
+#   tests/e2e/user-fonts.conf).
 #   Each copy is made once, kept in build/font-roots/ with a stamp of what it was made from.
 
 font_roots_dir=$roots_source/build/font-roots
@@ -20,29 +20,8 @@ font_root_setup() {
     liberation) echo "$apt fonts-liberation2" ;;
     noto) echo "$apt fonts-noto-core && ${purge/KEEP/^fonts-noto}" ;;
     none) echo "${purge/KEEP/^\$} && rm -rf /usr/share/fonts /var/cache/fontconfig" ;;
-    user-conf)
-      cat <<'CONF'
-mkdir -p /root/.config/fontconfig && cat >/root/.config/fontconfig/fonts.conf <<'XML'
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <match target="pattern">
-    <test name="family"><string>Arial</string></test>
-    <edit name="family" mode="assign" binding="strong"><string>DejaVu Serif</string></edit>
-  </match>
-  <match target="pattern">
-    <test name="family"><string>MS Sans Serif</string></test>
-    <edit name="family" mode="assign" binding="strong"><string>DejaVu Serif</string></edit>
-  </match>
-  <match target="font">
-    <edit name="antialias" mode="assign"><bool>true</bool></edit>
-    <edit name="hintstyle" mode="assign"><const>hintslight</const></edit>
-    <edit name="rgba" mode="assign"><const>rgb</const></edit>
-  </match>
-</fontconfig>
-XML
-CONF
-      ;;
+    # The digest in the stamp: a changed file makes the copy anew.
+    user-conf) echo "mkdir -p /root/.config/fontconfig && cp /src/tests/e2e/user-fonts.conf /root/.config/fontconfig/fonts.conf # $(sha256sum "$roots_source/tests/e2e/user-fonts.conf" | cut -c1-16)" ;;
   esac
 }
 

@@ -1,8 +1,9 @@
 #!/bin/bash
 # The portable launcher's pages are the same picture whatever fonts the desktop has: its home,
 # software and card pages at 1024x768 and 1920x1080 in copies of the stock Debian roots that
-# differ only in their fonts (tests/e2e/font-roots.sh) must be pixel for pixel those of the root
-# with what GTK 3 brings, for a user's fonts.conf that maps the programs' font names elsewhere too.
+# differ only in their fonts (tests/e2e/font-roots.sh) must be pixel for pixel those of the first
+# suite's root with what GTK 3 brings, for a user's fonts.conf that maps the programs' font names
+# elsewhere too, and in every suite given; nothing is written to the medium or the root.
 #   portable-fonts.sh <portable medium folder> <folder for the screenshots> <suite>...
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -20,6 +21,7 @@ pages=(accueil logiciels orvexpci)
 arial_in() { in_root "$1" fc-match -f '%{family[0]}' Arial 2>/dev/null || true; }
 font_files_in() { find "$1/usr/share/fonts" -type f 2>/dev/null | wc -l; }
 
+first=$1
 work=$(mktemp -d) xvfb=''
 trap '[ -n "$xvfb" ] && kill "$xvfb"; rm -rf "$work"' EXIT
 for suite in "$@"; do
@@ -37,6 +39,7 @@ for suite in "$@"; do
     printf '#!/bin/bash\nsource %q\nroot_command %q /medium/Install\nexec "${root_command[@]}"\n' \
       "$here/scripts/roots.sh" "$root" >"$work/start"
     chmod +x "$work/start"
+    touch "$work/before"
     for size in 1024x768 1920x1080; do
       start_xserver "$size"
       "$here/scripts/tour.sh" "$work/start" "$shots/$suite/$set/$size" ||
@@ -44,17 +47,23 @@ for suite in "$@"; do
       kill "$xvfb" && wait "$xvfb" 2>/dev/null || true
       xvfb=''
     done
+    # The faces are in the program's memory only: nothing on the medium or in the root changes
+    # (but the resolver's file, which entering the root copies in).
+    written=$(find "$root" -xdev -newer "$work/before" ! -type d ! -path "$root/tmp/*" \
+      ! -path "$root/etc/resolv.conf" -print -quit)
+    [ -z "$written" ] || fail "the launcher left $written behind in the Debian $suite root \"$set\""
     rm -rf "$root/medium"
   done
-  for set in "${fonts[@]:1}"; do
+  for set in "${fonts[@]}"; do
     for size in 1024x768 1920x1080; do
       for page in "${pages[@]}"; do
-        want=$shots/$suite/gtk/$size/$page.png got=$shots/$suite/$set/$size/$page.png
-        differ=$(compare -metric AE "$want" "$got" "$shots/$suite/$set/$size/$page-diff.png" 2>&1 || true)
+        want=$shots/$first/gtk/$size/$page.png got=$shots/$suite/$set/$size/$page.png
+        [ "$want" = "$got" ] && continue
+        differ=$(compare -metric AE "$want" "$got" "${got%.png}-diff.png" 2>&1 || true)
         [ "$differ" = 0 ] ||
-          fail "Debian $suite, fonts \"$set\", $size: the page $page differs from the one with GTK's fonts in $differ pixels (see $shots/$suite/$set/$size/$page-diff.png)"
+          fail "Debian $suite, fonts \"$set\", $size: the page $page differs from Debian $first's with GTK's fonts in $differ pixels (see ${got%.png}-diff.png)"
       done
     done
   done
-  echo "Debian $suite: the same pages with the fonts ${fonts[*]}"
+  echo "Debian $suite: the pages of Debian $first with GTK's fonts, with the fonts ${fonts[*]}"
 done
