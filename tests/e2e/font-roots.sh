@@ -1,13 +1,15 @@
+# shellcheck shell=bash
 # Copies of the stock desktop roots (scripts/roots.sh) that differ only in their fonts. Sourced by
 # the end-to-end scripts after scripts/roots.sh.
 #
 # font_root <suite> <fonts>
 #   Sets $font_root to the root of Debian <suite> with the fonts named: "gtk" (what libgtk-3-0
-#   brings, the stock root itself), "liberation" (that and Liberation 2), "noto" (Noto only),
+#   brings, the stock root itself), "liberation" (that and Liberation 2), "noto" (Noto only), "urw" (URW only),
 #   "none" (no font file at all), or "user-conf" (gtk's, and a user's fonts.conf,
 #   tests/e2e/user-fonts.conf).
 #   Each copy is made once, kept in build/font-roots/ with a stamp of what it was made from.
 
+# shellcheck disable=SC2154  # roots_source: set by scripts/roots.sh
 font_roots_dir=$roots_source/build/font-roots
 
 # What each copy changes, run inside it.
@@ -19,6 +21,7 @@ font_root_setup() {
   case $1 in
     liberation) echo "$apt fonts-liberation2" ;;
     noto) echo "$apt fonts-noto-core && ${purge/KEEP/^fonts-noto}" ;;
+    urw) echo "$apt fonts-urw-base35 && ${purge/KEEP/^fonts-urw}" ;;
     none) echo "${purge/KEEP/^\$} && rm -rf /usr/share/fonts /var/cache/fontconfig" ;;
     # The digest in the stamp: a changed file makes the copy anew.
     user-conf) echo "mkdir -p /root/.config/fontconfig && cp /src/tests/e2e/user-fonts.conf /root/.config/fontconfig/fonts.conf # $(sha256sum "$roots_source/tests/e2e/user-fonts.conf" | cut -c1-16)" ;;

@@ -4,7 +4,7 @@
 # differ only in their fonts (tests/e2e/font-roots.sh) must be pixel for pixel those of the first
 # suite's root with what GTK 3 brings, for a user's fonts.conf that maps the programs' font names
 # elsewhere too, and in every suite given; nothing is written to the medium or the root.
-#   portable-fonts.sh <portable medium folder> <folder for the screenshots> <suite>...
+#   [FONT_SETS="gtk ..."] portable-fonts.sh <portable medium folder> <folder for the screenshots> <suite>...
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 medium=$(realpath "$1") shots=$(realpath -m "$2")
@@ -14,7 +14,8 @@ source "$here/tests/e2e/font-roots.sh"
 source "$here/tests/e2e/screen.sh"
 
 [ -x "$medium/Install" ] || fail "no portable launcher in $medium (scripts/portable.sh makes it)"
-fonts=(gtk liberation noto none user-conf)
+# FONT_SETS names others (tests/e2e/font-roots.sh), gtk's first.
+read -ra fonts <<<"${FONT_SETS:-gtk liberation noto none user-conf}"
 pages=(accueil logiciels orvexpci)
 
 # What the root's fontconfig makes of "Arial": the proof that the roots differ where it matters.
