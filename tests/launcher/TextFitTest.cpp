@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "tests/launcher/LauncherFixture.h"
 
@@ -16,9 +19,12 @@ class TextFitTest : public LauncherTest, public ::testing::WithParamInterface<TP
 constexpr int kHintedOverhang = 1;
 
 TEST_P(TextFitTest, DemoProductCaptionsFitTheirCells) {
-  std::filesystem::copy(
-      std::filesystem::path(TEST_DATA_DIR) / ".." / ".." / "demo" / "medium", medium_,
-      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  const std::filesystem::path demo =
+      std::filesystem::path(TEST_DATA_DIR) / ".." / ".." / "demo" / "medium" / "Logiciels";
+  std::ifstream catalogue(demo / "Logiciels.log", std::ios::binary);
+  WriteFile("Logiciels/Logiciels.log", std::string(std::istreambuf_iterator<char>(catalogue), {}));
+  for (const auto& icon : std::filesystem::directory_iterator(demo / "Images"))
+    AddIcon(icon.path().filename().string());
   SetScreen(GetParam().x, GetParam().y);
   Start();
   ASSERT_EQ(form_->Rows().size(), 5u);
