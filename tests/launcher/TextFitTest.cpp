@@ -15,7 +15,7 @@ class TextFitTest : public LauncherTest, public ::testing::WithParamInterface<TP
 
 // Hinted to whole pixels a line may come out a pixel wider than its design: "Enregistreur de
 // données" in bold 16-pixel Arial is 188.5 pixels, 189 hinted, in a cell 188 wide inside its bevels
-// (its last letter's ink ends short of its advance).
+// (its last letter's ink ends in the cell's last column, short of its advance).
 constexpr int kHintedOverhang = 1;
 
 TEST_P(TextFitTest, DemoProductCaptionsFitTheirCells) {
