@@ -4,10 +4,11 @@
 #
 # font_root <suite> <fonts>
 #   Sets $font_root to the root of Debian <suite> with the fonts named: "gtk" (what libgtk-3-0
-#   brings, the stock root itself), "liberation" (that and Liberation 2), "noto" (Noto only), "urw" (URW only),
-#   "none" (no font file at all), or "user-conf" (gtk's, and a user's fonts.conf,
-#   tests/e2e/user-fonts.conf).
-#   Each copy is made once, kept in build/font-roots/ with a stamp of what it was made from.
+#   brings, as in the stock root), "liberation" (that and Liberation 2), "noto" (Noto only),
+#   "urw" (URW only), "none" (no font file at all), or "user-conf" (gtk's, and a user's
+#   fonts.conf, tests/e2e/user-fonts.conf).
+#   Each copy is made once, kept in build/font-roots/ with a stamp of what it was made from; the
+#   stock root itself is left to the tests that use it, which may run at the same time.
 
 # shellcheck disable=SC2154  # roots_source: set by scripts/roots.sh
 font_roots_dir=$roots_source/build/font-roots
@@ -19,6 +20,7 @@ font_root_setup() {
   # shellcheck disable=SC2016  # expanded inside the root
   local purge='dpkg --purge --force-depends $(dpkg-query -W -f "\${Package} \${db:Status-Status}\n" "fonts-*" | awk -v keep="KEEP" '"'"'$2 == "installed" && $1 !~ keep {print $1}'"'"')'
   case $1 in
+    gtk) echo ":" ;;
     liberation) echo "$apt fonts-liberation2" ;;
     noto) echo "$apt fonts-noto-core && ${purge/KEEP/^fonts-noto}" ;;
     urw) echo "$apt fonts-urw-base35 && ${purge/KEEP/^fonts-urw}" ;;
@@ -32,10 +34,6 @@ font_root() {
   local suite=$1 fonts=$2
   make_desktop_root "$suite" || return 1
   local base=$roots_source/build/desktop-roots/$suite
-  if [ "$fonts" = gtk ]; then
-    font_root=$base
-    return 0
-  fi
   font_root=$font_roots_dir/$suite-$fonts
   local setup stamp
   setup=$(font_root_setup "$fonts")

@@ -53,17 +53,22 @@ std::vector<std::string> FacePaths() {
   return paths;
 }
 
-void AddFaces(FcConfig* config, const std::vector<std::string>& paths) {
+// Whether every face could be read (not without /proc, say).
+bool AddFaces(FcConfig* config, const std::vector<std::string>& paths) {
+  bool all = !paths.empty();
   for (const std::string& path : paths)
-    FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()));
+    all &= FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())) == FcTrue;
+  return all;
 }
 
 // No configuration file is read: the only fonts are the programs' own, so every name asked of it
-// becomes them, and no alias, rule or option of the desktop or the user reaches it.
+// becomes them, and no alias, rule or option of the desktop or the user reaches it. Null when
+// the faces cannot be read.
 FcConfig* OwnConfiguration(const std::vector<std::string>& faces) {
   FcConfig* config = FcConfigCreate();
-  AddFaces(config, faces);
-  return config;
+  if (AddFaces(config, faces)) return config;
+  FcConfigDestroy(config);
+  return nullptr;
 }
 
 // The system's own configuration, shared with anything else that draws text in the process,
@@ -92,9 +97,9 @@ PangoContext* CreateTextContext(FcConfig* config) {
 }
 
 struct TextSetUp {
-  FcConfig* system;
+  FcConfig* systemConfig;
   PangoContext* own;
-  PangoContext* systems;
+  PangoContext* system;
 };
 
 // The font set-up is the longest step before a first frame with text: it runs on a thread of its
@@ -103,10 +108,11 @@ struct TextSetUp {
 const std::shared_future<TextSetUp>& SetUpInBackground() {
   static const std::shared_future<TextSetUp> setUp = std::async(std::launch::async, [] {
     const std::vector<std::string> faces = FacePaths();
-    FcConfig* system = SystemConfiguration(faces);
-    PangoContext* systems = CreateTextContext(system);
+    FcConfig* systemConfig = SystemConfiguration(faces);
+    PangoContext* system = CreateTextContext(systemConfig);
     // Without /proc or memfd_create the system's fonts are all there is.
-    PangoContext* own = faces.empty() ? systems : CreateTextContext(OwnConfiguration(faces));
+    FcConfig* ownConfig = OwnConfiguration(faces);
+    PangoContext* own = ownConfig ? CreateTextContext(ownConfig) : system;
     // The programs' own font, loaded and shaped once.
     PangoLayout* layout = pango_layout_new(own);
     PangoFontDescription* font = pango_font_description_from_string("MS Sans Serif");
@@ -116,7 +122,7 @@ const std::shared_future<TextSetUp>& SetUpInBackground() {
     pango_layout_get_pixel_extents(layout, nullptr, nullptr);
     pango_font_description_free(font);
     g_object_unref(layout);
-    return TextSetUp{system, own, systems};
+    return TextSetUp{systemConfig, own, system};
   });
   return setUp;
 }
@@ -176,7 +182,7 @@ void StartTextSetUp() {
 }
 
 FcConfig* FontConfiguration() {
-  return SetUpInBackground().get().system;
+  return SetUpInBackground().get().systemConfig;
 }
 
 std::span<const std::string_view> ListedFamilies() {
@@ -193,7 +199,7 @@ bool CarriedFamily(std::string_view family) {
 
 PangoContext* TextContext(std::string_view family) {
   const TextSetUp& setUp = SetUpInBackground().get();
-  return CarriedFamily(family) ? setUp.own : setUp.systems;
+  return CarriedFamily(family) ? setUp.own : setUp.system;
 }
 
 const PangoFontDescription* FontDescription(const FontSpec& font) {
