@@ -1,7 +1,7 @@
-# embed_files(<target> <file>...)
+# embed_files(<target> [FUNCTION <name>] <file>...)
 #
 # Makes the static library <target> holding the bytes of each file, found by file name through
-# assets::Find (assets/Assets.h). Each file gets its own generated source, written at build time
+# assets::Find (assets/Assets.h), or the function of assets named by FUNCTION. Each file gets its own generated source, written at build time
 # by this same script in CMake's script mode, so a changed picture rebuilds only its own source
 # and the build needs nothing but CMake and the compiler. One such library per program: it
 # defines assets::Find.
@@ -28,7 +28,13 @@ endif()
 set(EMBED_FILES_SCRIPT "${CMAKE_CURRENT_LIST_FILE}")
 
 function(embed_files target)
-  if(NOT ARGN)
+  cmake_parse_arguments(PARSE_ARGV 1 EMBED "" "FUNCTION" "")
+  set(find_function Find)
+  if(EMBED_FUNCTION)
+    set(find_function ${EMBED_FUNCTION})
+  endif()
+  set(files ${EMBED_UNPARSED_ARGUMENTS})
+  if(NOT files)
     message(FATAL_ERROR "embed_files(${target}): no files given")
   endif()
   set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_embedded")
@@ -36,7 +42,7 @@ function(embed_files target)
   set(names)
   set(declarations "")
   set(entries "")
-  foreach(file IN LISTS ARGN)
+  foreach(file IN LISTS files)
     get_filename_component(path "${file}" ABSOLUTE)
     get_filename_component(name "${file}" NAME)
     if(name IN_LIST names)
@@ -77,7 +83,7 @@ const Entry kEntries[] = {
 
 }  // namespace
 
-Blob Find(std::string_view name) {
+Blob @find_function@(std::string_view name) {
   for (const Entry& entry : kEntries)
     if (entry.name == name) return {entry.data, entry.size};
   return {nullptr, 0};

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the programs and the tests need, when missing.
-# Usage: scripts/deps.sh [root|run|linux|windows|fuzz|all]   (default: all; fuzz is asked for only by the
-# fuzzing script)
+# Usage: scripts/deps.sh [root|run|linux|windows|fuzz|assets|all]   (default: all; fuzz and assets are
+# asked for only by the fuzzing script and by whoever draws the assets again)
 set -euo pipefail
 
 # The portable build happens in a Debian root of its own: what makes the root comes first, so that
@@ -17,16 +17,19 @@ windows=(mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine
   xvfb xdotool imagemagick)
 
 fuzz=(clang libclang-rt-14-dev)
+# Only to draw the checked-in assets again (assets/make_assets.py): the pictures and the faces.
+assets=(python3-pil python3-fonttools fonts-liberation2)
 
 want=()
 case "${1:-all}" in
   fuzz) want=("${fuzz[@]}") ;;
+  assets) want=("${assets[@]}") ;;
   root) want=("${root[@]}") ;;
   run) want=("${run[@]}") ;;
   linux) want=("${linux[@]}") ;;
   windows) want=("${windows[@]}") ;;
   all) want=("${linux[@]}" "${windows[@]}") ;;
-  *) echo "usage: $0 [root|run|linux|windows|fuzz|all]" >&2; exit 2 ;;
+  *) echo "usage: $0 [root|run|linux|windows|fuzz|assets|all]" >&2; exit 2 ;;
 esac
 
 missing=()

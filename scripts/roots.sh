@@ -12,6 +12,9 @@
 #   build/desktop-roots/<suite>: where the portable launcher must start.
 # root_command <folder> <command> [args...]
 #   The same command line, left in the array root_command.
+# root_starter <folder> <program inside the root> <script>
+#   Writes an executable script that starts the program inside the root (for tour.sh, which
+#   starts one program).
 
 roots_source=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -84,4 +87,10 @@ root_command() {
 in_root() {
   root_command "$@"
   "${root_command[@]}"
+}
+
+root_starter() {
+  printf '#!/bin/bash\nsource %q\nroot_command %q %q\nexec "${root_command[@]}"\n' \
+    "$roots_source/scripts/roots.sh" "$1" "$2" >"$3"
+  chmod +x "$3"
 }

@@ -90,7 +90,8 @@ dual_medium() {
   [ -x "$portable" ] || { echo "FAIL: no portable launcher (scripts/portable.sh makes it)" >&2; return 1; }
   rm -rf "$dual" "$iso"
   cp -r build/win64/medium "$dual"
-  cp "$portable" "$dual/"
+  # The licence of the faces the Linux launcher carries goes with it.
+  cp "$portable" build/portable/medium/Polices-OFL.txt "$dual/"
   local -x LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
   "$linux/support/support" verifier --strict "$dual"
   "$linux/support/support" image "$dual" "$iso" --nom NORDALE

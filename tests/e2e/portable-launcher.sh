@@ -27,16 +27,13 @@ for suite in "$@"; do
   cp -a "$medium" "$root/medium"
   echo "== Debian $suite"
   work=$(mktemp -d) xvfb=''
-  trap '[ -n "$xvfb" ] && kill "$xvfb"; rm -rf "$work"' EXIT
+  trap 'stop_xserver; rm -rf "$work"' EXIT
   start_xserver
   # tour.sh starts one program: this one enters the root first.
-  printf '#!/bin/bash\nsource %q\nroot_command %q /medium/Install\nexec "${root_command[@]}"\n' \
-    "$here/scripts/roots.sh" "$root" >"$work/start"
-  chmod +x "$work/start"
+  root_starter "$root" /medium/Install "$work/start"
   "$here/scripts/tour.sh" "$work/start" "$shots/$suite" ||
     fail "the portable launcher's tour on Debian $suite (screens in $shots/$suite)"
-  kill "$xvfb" && wait "$xvfb" 2>/dev/null || true
+  stop_xserver
   rm -rf "$work"
-  xvfb=''
 done
 echo "The portable launcher showed its pages on: $*"

@@ -66,6 +66,18 @@ TEST_F(FichePrincipalePaintTest, TheWarningIsRedAndCentredLineByLine) {
   }
 }
 
+// The warning's seven lines, as the text measures, each on one row of the memo and all of them
+// inside it: a wider face would wrap a line and push the last one out of sight.
+TEST_F(FichePrincipalePaintTest, TheWarningsSevenLinesFitTheMemo) {
+  TCanvas measure;
+  measure.Font.Assign(fiche_->MemoInfo->Font());
+  const std::vector<std::string>& lines = fiche_->MemoInfo->Lines().Items();
+  ASSERT_EQ(lines.size(), 7u);
+  const int width = fiche_->MemoInfo->Width() - 2;  // its text's margins, a pixel on each side
+  for (const std::string& line : lines) EXPECT_LE(measure.TextWidth(line), width) << line;
+  EXPECT_LE(7 * measure.TextHeight("W"), fiche_->MemoInfo->Height());
+}
+
 TEST_F(FichePrincipalePaintTest, TheButtonShowsItsRedGlyphBeforeTheCaption) {
   const backend::Pixels frame = ui::Frame(*fiche_);
   const TRect button = OnForm(fiche_->BoutonEfface);

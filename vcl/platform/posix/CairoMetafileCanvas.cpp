@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "vcl/platform/posix/CairoPixels.h"
-#include "vcl/platform/posix/TextLayouts.h"
+#include "vcl/platform/posix/PangoLayoutCache.h"
 
 namespace backend::posix {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "vcl/base/DeviceScale.h"
 #include "vcl/platform/posix/CairoImage.h"
-#include "vcl/platform/posix/TextLayouts.h"
+#include "vcl/platform/posix/PangoLayoutCache.h"
 
 namespace backend::posix {
 

@@ -9,7 +9,7 @@ std::vector<std::string> FontFamilies() {
   FcPattern* any = FcPatternCreate();
   FcObjectSet* familyOnly = FcObjectSetBuild(FC_FAMILY, nullptr);
   FcFontSet* fonts = FcFontList(posix::FontConfiguration(), any, familyOnly);
-  std::vector<std::string> families;
+  std::vector<std::string> families(posix::ListedFamilies().begin(), posix::ListedFamilies().end());
   // A font may carry several family names ("DejaVu Sans" and "DejaVu Sans Condensed"): each is
   // a name a program can ask for.
   for (int i = 0; fonts && i < fonts->nfont; ++i) {

@@ -1,39 +1,82 @@
 #include "vcl/platform/posix/Fonts.h"
 
+#include <glib.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <future>
+#include <span>
+#include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "assets/Faces.h"
 
 namespace backend::posix {
 
 namespace {
 
-// The Windows fonts the programs use, by what is installed here: an installed font of the same
-// name still wins, as "accept" only adds to the list after it.
-constexpr char kWindowsAliases[] = R"(<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <alias binding="same">
-    <family>MS Sans Serif</family>
-    <accept><family>Liberation Sans</family><family>DejaVu Sans</family></accept>
-  </alias>
-  <alias binding="same">
-    <family>Verdana</family>
-    <accept><family>DejaVu Sans</family><family>Liberation Sans</family></accept>
-  </alias>
-</fontconfig>
-)";
+// Arial's metrics stand for MS Sans Serif too, as on Windows, where Microsoft Sans Serif takes
+// its place at other sizes; Verdana is drawn with them rather than the desktop's nearest face,
+// but not listed as installed, so that a form that asks whether it is there takes Arial.
+constexpr std::array<std::string_view, 3> kCarriedFamilies = {"Arial", "MS Sans Serif", "Verdana"};
+constexpr std::size_t kListedFamilies = 2;
+constexpr std::array<std::string_view, 4> kFaceFiles = {
+    "NordaleSans-Regular.ttf", "NordaleSans-Bold.ttf", "NordaleSans-Italic.ttf",
+    "NordaleSans-BoldItalic.ttf"};
 
-FcConfig* LoadConfiguration() {
-  // The system's own configuration, shared with anything else that draws text in the process,
-  // loaded once.
+// Fontconfig, freetype and harfbuzz open fonts by path: each face is a file in memory, kept open
+// for the whole run and reached through /proc, so nothing is written anywhere. Empty where the
+// system cannot make one.
+std::vector<std::string> FacePaths() {
+  std::vector<std::string> paths;
+  for (std::string_view name : kFaceFiles) {
+    const assets::Blob face = assets::FindFace(name);
+    const int fd = memfd_create(std::string(name).c_str(), MFD_CLOEXEC);
+    if (fd < 0) continue;
+    std::size_t written = 0;
+    while (written < face.size) {
+      const ssize_t n = write(fd, face.data + written, face.size - written);
+      if (n <= 0) break;
+      written += static_cast<std::size_t>(n);
+    }
+    if (written != face.size) {
+      close(fd);
+      continue;
+    }
+    paths.push_back("/proc/self/fd/" + std::to_string(fd));
+  }
+  return paths;
+}
+
+// Whether every face could be read (not without /proc, say).
+bool AddFaces(FcConfig* config, const std::vector<std::string>& paths) {
+  bool all = !paths.empty();
+  for (const std::string& path : paths)
+    all &= FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())) == FcTrue;
+  return all;
+}
+
+// No configuration file is read: the only fonts are the programs' own, so every name asked of it
+// becomes them, and no alias, rule or option of the desktop or the user reaches it. Null when
+// the faces cannot be read.
+FcConfig* OwnConfiguration(const std::vector<std::string>& faces) {
+  FcConfig* config = FcConfigCreate();
+  if (AddFaces(config, faces)) return config;
+  FcConfigDestroy(config);
+  return nullptr;
+}
+
+// The system's own configuration, shared with anything else that draws text in the process,
+// loaded once; the programs' faces stand in where it has no font at all.
+FcConfig* SystemConfiguration(const std::vector<std::string>& faces) {
   FcInit();
   FcConfig* config = FcConfigGetCurrent();
-  // Without the aliases fontconfig still finds a sans family for every name: not fatal.
-  FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kWindowsAliases), FcTrue);
+  AddFaces(config, faces);
   return config;
 }
 
@@ -44,16 +87,19 @@ PangoContext* CreateTextContext(FcConfig* config) {
   g_object_unref(map);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+  cairo_font_options_set_subpixel_order(options, CAIRO_SUBPIXEL_ORDER_RGB);
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
   pango_cairo_context_set_font_options(context, options);
   cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context, TRUE);
   return context;
 }
 
 struct TextSetUp {
-  FcConfig* config;
-  PangoContext* context;
+  FcConfig* systemConfig;
+  PangoContext* own;
+  PangoContext* system;
 };
 
 // The font set-up is the longest step before a first frame with text: it runs on a thread of its
@@ -61,10 +107,14 @@ struct TextSetUp {
 // text is first measured or drawn. Nothing else touches it meanwhile.
 const std::shared_future<TextSetUp>& SetUpInBackground() {
   static const std::shared_future<TextSetUp> setUp = std::async(std::launch::async, [] {
-    FcConfig* config = LoadConfiguration();
-    PangoContext* context = CreateTextContext(config);
+    const std::vector<std::string> faces = FacePaths();
+    FcConfig* systemConfig = SystemConfiguration(faces);
+    PangoContext* system = CreateTextContext(systemConfig);
+    // Without /proc or memfd_create the system's fonts are all there is.
+    FcConfig* ownConfig = OwnConfiguration(faces);
+    PangoContext* own = ownConfig ? CreateTextContext(ownConfig) : system;
     // The programs' own font, loaded and shaped once.
-    PangoLayout* layout = pango_layout_new(context);
+    PangoLayout* layout = pango_layout_new(own);
     PangoFontDescription* font = pango_font_description_from_string("MS Sans Serif");
     pango_font_description_set_absolute_size(font, -FontSpec{}.height * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
@@ -72,13 +122,13 @@ const std::shared_future<TextSetUp>& SetUpInBackground() {
     pango_layout_get_pixel_extents(layout, nullptr, nullptr);
     pango_font_description_free(font);
     g_object_unref(layout);
-    return TextSetUp{config, context};
+    return TextSetUp{systemConfig, own, system};
   });
   return setUp;
 }
 
-int LineHeight(PangoFontDescription* description) {
-  PangoLayout* layout = pango_layout_new(TextContext());
+int LineHeight(PangoContext* context, PangoFontDescription* description) {
+  PangoLayout* layout = pango_layout_new(context);
   pango_layout_set_font_description(layout, description);
   PangoRectangle logical;
   pango_layout_get_pixel_extents(layout, nullptr, &logical);
@@ -90,10 +140,10 @@ int LineHeight(PangoFontDescription* description) {
 // ascent and descent to whole pixels apart, so the size is the largest whose rounded ascent and
 // descent fit the cell: worked out from the font's proportions rather than searched, as every
 // size tried loads the font again.
-int SizeForCellHeight(PangoFontDescription* description, int cellHeight) {
+int SizeForCellHeight(PangoContext* context, PangoFontDescription* description, int cellHeight) {
   constexpr int kReference = 1024;  // pixels: large enough for rounding not to matter
   pango_font_description_set_absolute_size(description, kReference * PANGO_SCALE);
-  PangoFontMetrics* metrics = pango_context_get_metrics(TextContext(), description, nullptr);
+  PangoFontMetrics* metrics = pango_context_get_metrics(context, description, nullptr);
   const double ascent = pango_font_metrics_get_ascent(metrics) / double(kReference * PANGO_SCALE);
   const double descent = pango_font_metrics_get_descent(metrics) / double(kReference * PANGO_SCALE);
   pango_font_metrics_unref(metrics);
@@ -103,7 +153,7 @@ int SizeForCellHeight(PangoFontDescription* description, int cellHeight) {
   int size = static_cast<int>(std::min(pixels, 2.0 * cellHeight) * PANGO_SCALE);
   // A font whose rounding differs from its proportions: shrink until the line fits.
   pango_font_description_set_absolute_size(description, size);
-  while (size > PANGO_SCALE && LineHeight(description) > cellHeight) {
+  while (size > PANGO_SCALE && LineHeight(context, description) > cellHeight) {
     size -= std::max(size / 64, 1);
     pango_font_description_set_absolute_size(description, size);
   }
@@ -119,7 +169,8 @@ PangoFontDescription* CreateDescription(const FontSpec& font) {
                                    font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
   // Height 0 asks for the system's default font size.
   const int height = font.height != 0 ? font.height : FontSpec{}.height;
-  const int size = height < 0 ? -height * PANGO_SCALE : SizeForCellHeight(description, height);
+  const int size = height < 0 ? -height * PANGO_SCALE
+                              : SizeForCellHeight(TextContext(font.name), description, height);
   pango_font_description_set_absolute_size(description, size);
   return description;
 }
@@ -131,11 +182,24 @@ void StartTextSetUp() {
 }
 
 FcConfig* FontConfiguration() {
-  return SetUpInBackground().get().config;
+  return SetUpInBackground().get().systemConfig;
 }
 
-PangoContext* TextContext() {
-  return SetUpInBackground().get().context;
+std::span<const std::string_view> ListedFamilies() {
+  return std::span(kCarriedFamilies).first(kListedFamilies);
+}
+
+bool CarriedFamily(std::string_view family) {
+  // Windows compares font names without regard to case.
+  return std::any_of(kCarriedFamilies.begin(), kCarriedFamilies.end(), [&](std::string_view c) {
+    return c.size() == family.size() &&
+           g_ascii_strncasecmp(c.data(), family.data(), family.size()) == 0;
+  });
+}
+
+PangoContext* TextContext(std::string_view family) {
+  const TextSetUp& setUp = SetUpInBackground().get();
+  return CarriedFamily(family) ? setUp.own : setUp.system;
 }
 
 const PangoFontDescription* FontDescription(const FontSpec& font) {

@@ -1,22 +1,29 @@
 #pragma once
-// Fonts as pango sees them: the system's fontconfig setup with aliases for the Windows fonts the
-// programs name, and FontSpec turned into pango font descriptions.
+// Fonts as pango sees them. The names the programs' forms use (Arial, MS Sans Serif, Verdana)
+// are drawn with the faces built into the programs, through a fontconfig set-up of their own that
+// nothing on the machine configures; any other name goes through the system's fontconfig.
 #include <fontconfig/fontconfig.h>
 #include <pango/pango.h>
 
-#include <cstddef>
-#include <functional>
+#include <span>
+#include <string_view>
 
 #include "vcl/platform/Painter.h"
 
 namespace backend::posix {
 
-// Begins loading what FontConfiguration and TextContext give, on another thread.
+// Begins loading what the functions below give, on another thread.
 void StartTextSetUp();
+// The system's fontconfig set-up, with the programs' faces added for names it has nothing for.
 FcConfig* FontConfiguration();
-// Every layout is made in this context: grayscale antialiasing and metrics hinted to whole
-// pixels, as on the system the programs come from.
-PangoContext* TextContext();
+// The carried families that FontFamilies lists as installed.
+std::span<const std::string_view> ListedFamilies();
+// Whether the family is one the programs carry their own faces for.
+bool CarriedFamily(std::string_view family);
+// The context the family's layouts are made in: the programs' own for a carried family, else
+// the system's. Both draw without antialiasing, hinted fully, metrics to whole pixels, whatever
+// the desktop sets, as on the system the programs come from.
+PangoContext* TextContext(std::string_view family);
 // Family, weight, slant and size of the font; underline and strikeout are left to the layout.
 // Owned by a cache that lives as long as the program.
 const PangoFontDescription* FontDescription(const FontSpec& font);
