@@ -11,9 +11,9 @@ if(CMAKE_SCRIPT_MODE_FILE)
   # Converter: cmake -DINPUT=<file> -DOUTPUT=<source> -DSYMBOL=<identifier> [-DGZIP=ON]
   #   -P EmbedFiles.cmake
   if(GZIP)
-    # A raw archive of one file is that file's gzip stream.
-    file(ARCHIVE_CREATE OUTPUT "${OUTPUT}.gz" PATHS "${INPUT}" FORMAT raw COMPRESSION GZip
-      COMPRESSION_LEVEL 9)
+    # A raw archive of one file is that file's gzip stream (at the default level: CMake 3.18 of
+    # the portable build's root has no other).
+    file(ARCHIVE_CREATE OUTPUT "${OUTPUT}.gz" PATHS "${INPUT}" FORMAT raw COMPRESSION GZip)
     file(READ "${OUTPUT}.gz" hex HEX)
     file(REMOVE "${OUTPUT}.gz")
   else()
