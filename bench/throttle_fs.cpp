@@ -13,11 +13,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -29,8 +29,8 @@ std::string source;
 double bytesPerSecond = 0;
 std::chrono::microseconds seekLatency{0};
 
-// The one head of the medium: when it is free again and where it stopped.
-std::mutex head;
+// The one head of the medium (requests are served one at a time): when it is free again and
+// where it stopped.
 Clock::time_point headFree;
 std::uint64_t headFile = 0;
 off_t headOffset = -1;
@@ -41,18 +41,13 @@ std::string Source(const char* path) {
 
 // Holds the caller until the medium has delivered size bytes at offset of file.
 void Throttle(std::uint64_t file, off_t offset, std::size_t size) {
-  Clock::time_point done;
-  {
-    const std::lock_guard<std::mutex> lock(head);
-    auto start = std::max(Clock::now(), headFree);
-    if (file != headFile || offset != headOffset) start += seekLatency;
-    done = start + std::chrono::duration_cast<Clock::duration>(
-                       std::chrono::duration<double>(size / bytesPerSecond));
-    headFree = done;
-    headFile = file;
-    headOffset = offset + static_cast<off_t>(size);
-  }
-  std::this_thread::sleep_until(done);
+  auto start = std::max(Clock::now(), headFree);
+  if (file != headFile || offset != headOffset) start += seekLatency;
+  headFree = start + std::chrono::duration_cast<Clock::duration>(
+                         std::chrono::duration<double>(size / bytesPerSecond));
+  headFile = file;
+  headOffset = offset + static_cast<off_t>(size);
+  std::this_thread::sleep_until(headFree);
 }
 
 int GetAttr(const char* path, struct stat* st, fuse_file_info*) {
@@ -117,8 +112,9 @@ int main(int argc, char** argv) {
   operations.open = Open;
   operations.read = Read;
   operations.release = Release;
-  // Foreground, read-only, every process may read (Wine's server too).
-  char* args[] = {argv[0], argv[2], const_cast<char*>("-f"),
+  // Foreground, one request at a time as the medium serves them, read-only, every process may
+  // read (Wine's server too).
+  char* args[] = {argv[0], argv[2], const_cast<char*>("-f"), const_cast<char*>("-s"),
                   const_cast<char*>("-oro,allow_other,default_permissions,fsname=throttle_fs")};
-  return fuse_main(4, args, &operations, nullptr);
+  return fuse_main(5, args, &operations, nullptr);
 }

@@ -1,7 +1,7 @@
 # The programs a medium carries (included at the end of the top-level CMakeLists.txt): stripped in
-# release builds, since a cold start reads the program from the medium and symbols are a third to
-# a half of a Windows one; and, in the Windows build with the tests, held under their sizes (the
-# portable Linux programs are held in tests/CMakeLists.txt).
+# release builds, since a cold start reads the program from the medium and symbols were a third to
+# a half of a Windows one; and held under their sizes: the Windows ones in the Windows build with
+# the tests, the portable Linux ones (scripts/portable.sh) in the Linux build with the tests.
 foreach(program Install EffacePiloteORVEXPCI DemoSetup)
   if(TARGET ${program})
     target_link_options(${program} PRIVATE $<$<CONFIG:Release>:-s>)
@@ -9,11 +9,12 @@ foreach(program Install EffacePiloteORVEXPCI DemoSetup)
 endforeach()
 
 # Largest sizes in KB, listed with the measured ones in the README.
-set(VCL_INSTALL_EXE_KB 9999)
-set(VCL_REMOVER_EXE_KB 9999)
-set(VCL_SETUP_EXE_KB 9999)
+set(sizes ${PROJECT_SOURCE_DIR}/tests/program-sizes.sh)
 if(WIN32 AND VCL_BUILD_TESTS AND CMAKE_BUILD_TYPE STREQUAL "Release")
-  add_test(NAME program_sizes COMMAND ${VCL_RUN_TEST} ${PROJECT_SOURCE_DIR}/tests/program-sizes.sh
-    $<TARGET_FILE:Install>=${VCL_INSTALL_EXE_KB} $<TARGET_FILE:EffacePiloteORVEXPCI>=${VCL_REMOVER_EXE_KB}
-    $<TARGET_FILE:DemoSetup>=${VCL_SETUP_EXE_KB})
+  add_test(NAME program_sizes COMMAND ${VCL_RUN_TEST} ${sizes} $<TARGET_FILE:Install>=800
+    $<TARGET_FILE:EffacePiloteORVEXPCI>=600 $<TARGET_FILE:DemoSetup>=600)
+elseif(VCL_BUILD_TESTS AND DEFINED VCL_PORTABLE_MEDIUM)
+  add_test(NAME portable_sizes COMMAND ${VCL_RUN_TEST} ${sizes} ${VCL_PORTABLE_MEDIUM}/Install=1400
+    ${VCL_PORTABLE_MEDIUM}/OrvexPCI/InstallDLL.exe=1050)
+  set_tests_properties(portable_sizes PROPERTIES LABELS portable)
 endif()

@@ -4,7 +4,8 @@
 # nothing of it is in the page cache. Per program (the portable Install, Install.exe under wine,
 # and their floors from bench-startup.sh and bench-wine.sh, all in the same image), at 1024 x 768:
 #   - what the loop device read (its stat file's sectors) from the program's start to its first
-#     complete frame, the device's read-ahead set to the 128 KB of a CD drive or a USB stick;
+#     complete frame, the device's read-ahead set to the 128 KB of a CD drive or a USB stick
+#     (READ_AHEAD_KB gives another: a loop device's own here is 2560);
 #   - the first frame's time from the same medium throttled by bench/throttle_fs to a 24x CD
 #     (3.6 MB/s and 80 ms for every request that does not follow on from the last) and to a
 #     USB 2.0 stick (25 MB/s), against the floor read the same way.
@@ -14,6 +15,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-5}
+read_ahead=${READ_AHEAD_KB:-128}
 # shellcheck source=scripts/bench-common.sh
 source "$root/scripts/bench-common.sh"
 [ "$(id -u)" -eq 0 ] || { echo "bench-medium.sh: loop devices and mounts need root" >&2; exit 1; }
@@ -69,12 +71,12 @@ for name in "${names[@]}"; do
   program_in_image[$name]=$name/$(basename "${program[$name]}")
 done
 size_kb=$(du -sk "$work/image" | cut -f1)
-mkfs.ext4 -q -d "$work/image" "$work/medium.img" $((size_kb * 3 / 2 + 4096))k
+mkfs.ext4 -q -d "$work/image" "$work/medium.img" $((size_kb * 3 / 2 + 4096))k >&2
 
 # Attaches the image to a fresh loop device and mounts it on $mnt; sets loop.
 attach() {
   loop=$(losetup -f --show -r "$work/medium.img")
-  echo 128 >"/sys/block/${loop#/dev/}/queue/read_ahead_kb"
+  echo "$read_ahead" >"/sys/block/${loop#/dev/}/queue/read_ahead_kb"
   mount -t ext4 -o ro,noload "$loop" "$mnt"
 }
 sectors_read() { awk '{print $3}' "/sys/block/${loop#/dev/}/stat"; }
@@ -149,7 +151,7 @@ for ((run = 1; run <= runs; run++)); do
   done
 done
 
-echo "Cold start from the medium (ext4 image on a fresh loop device per run, read-ahead 128 KB),"
+echo "Cold start from the medium (ext4 image on a fresh loop device per run, read-ahead $read_ahead KB),"
 echo "Xvfb 1024 x 768, medians of $runs runs:"
 printf '  %-24s %10s %12s %14s %14s\n' "" "size KB" "read KB" "CD 24x ms" "USB 2.0 ms"
 for name in "${names[@]}"; do
