@@ -19,7 +19,7 @@ cd /opt/sdl2-source
 apt-get source -q --only-source libsdl2/bookworm
 cd libsdl2-*/
 # Linked into one program, SDL's table of its own functions (kept so that another SDL can be put
-# in at run time) held every function alive: 300 KB more of the launcher read from the medium
+# in at run time) held every function alive: 570 KB more of the launcher read from the medium
 # at each start. The file says to edit it to turn this off.
 sed -i 's/^#define SDL_DYNAMIC_API 1$/#define SDL_DYNAMIC_API 0/' src/dynapi/SDL_dynapi.h
 grep -qx '#define SDL_DYNAMIC_API 0' src/dynapi/SDL_dynapi.h
