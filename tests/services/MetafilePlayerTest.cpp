@@ -40,20 +40,31 @@ class RecordingCanvas : public formats::MetafileCanvas {
     backend::Rgb color;
   };
   std::vector<FillCall> fills;
+  std::vector<formats::Paint> paints;
+  std::vector<std::vector<formats::Figure>> filled;
   std::vector<formats::StrokeStyle> strokes;
+  std::vector<formats::Composition> compositions;
   std::vector<formats::TextLine> texts;
   std::vector<std::pair<backend::Size, Box>> images;
 
-  void Fill(const std::vector<formats::Figure>& f, formats::FillRule, backend::Rgb c) override {
-    fills.push_back({Bounds(f), c});
+  void Fill(const std::vector<formats::Figure>& f, formats::FillRule,
+            const formats::Paint& p) override {
+    fills.push_back({Bounds(f), p.color});
+    paints.push_back(p);
+    filled.push_back(f);
   }
   void Stroke(const std::vector<formats::Figure>&, const formats::StrokeStyle& s) override {
     strokes.push_back(s);
   }
-  void Text(const formats::TextLine& line) override { texts.push_back(line); }
-  void Image(const backend::Pixels& p, formats::PointF a, formats::PointF b) override {
+  double Text(const formats::TextLine& line) override {
+    texts.push_back(line);
+    return 0;
+  }
+  void Image(const backend::Pixels& p, formats::PointF a, formats::PointF b, double) override {
     images.push_back({{p.width, p.height}, {a.x, a.y, b.x, b.y}});
   }
+  void Compose(const formats::Composition& c) override { compositions.push_back(c); }
+  void Clip(const std::vector<formats::ClipArea>&) override {}
 };
 
 // Whether the file passes its check and plays whole.

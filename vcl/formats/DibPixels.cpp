@@ -43,6 +43,17 @@ std::uint32_t Channel(std::uint32_t value, std::uint32_t mask) {
   return ((value & mask) >> shift) * 255 / top;
 }
 
+// A premultiplied 0xAARRGGBB pixel with straight alpha.
+std::uint32_t Unpremultiplied(std::uint32_t v) {
+  const std::uint32_t a = v >> 24;
+  if (a == 0) return 0;
+  auto channel = [a](std::uint32_t c) {
+    return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+  };
+  return (a << 24) | (channel((v >> 16) & 0xFF) << 16) | (channel((v >> 8) & 0xFF) << 8) |
+         channel(v & 0xFF);
+}
+
 }  // namespace
 
 std::uint32_t DibRows(const ByteReader& info) {
@@ -55,7 +66,7 @@ std::size_t DibHeaderBytes(const ByteReader& packed) {
 }
 
 std::optional<backend::Pixels> DecodeDib(const ByteReader& info, const ByteReader& bits,
-                                         bool paletteIndices) {
+                                         bool paletteIndices, bool premultipliedAlpha) {
   const PlayedDib dib = ReadPlayedDib(info);
   const DibHeader& h = dib.header;
   if (h.compression != DibHeader::kRgb && h.compression != DibHeader::kBitfields)
@@ -87,6 +98,7 @@ std::optional<backend::Pixels> DecodeDib(const ByteReader& info, const ByteReade
         const std::uint32_t v = h.bits == 16 ? bits.U16(rowAt + x * 2) : bits.U32(rowAt + x * 4);
         out = 0xFF000000u | (Channel(v, dib.masks[0]) << 16) | (Channel(v, dib.masks[1]) << 8) |
               Channel(v, dib.masks[2]);
+        if (premultipliedAlpha && h.bits == 32) out = Unpremultiplied(v);
       }
     }
   }

@@ -58,8 +58,31 @@ LogFont ReadFont(const WmfParameters& r) {
 
 LogBrush ReadBrush(const WmfParameters& r) {
   const unsigned style = r.Unsigned(wmf::CreateBrush::kStyle);
-  const bool drawn = style == kBrushSolid || style == kBrushHatched;
-  return {drawn ? kBrushSolid : kBrushNull, FromColorRef(r.U32(wmf::CreateBrush::kColor))};
+  LogBrush brush{kBrushNull, FromColorRef(r.U32(wmf::CreateBrush::kColor))};
+  if (style == kBrushSolid || style == kBrushHatched) brush.style = static_cast<int>(style);
+  // A solid brush's record may end before its hatch.
+  if (r.Bytes().Size() > wmf::CreateBrush::kHatch * 2)
+    brush.hatch = r.Unsigned(wmf::CreateBrush::kHatch);
+  return brush;
+}
+
+// The packed bitmap at word index: its header, colour table and bits.
+std::optional<backend::Pixels> PackedDib(const WmfParameters& r, std::size_t index,
+                                         bool paletteIndices) {
+  const ByteReader packed = r.Bytes().From(index * 2);
+  const std::size_t headerBytes = DibHeaderBytes(packed);
+  return DecodeDib(packed.Part(0, headerBytes), packed.From(headerBytes), paletteIndices);
+}
+
+LogBrush ReadPatternBrush(const WmfParameters& r) {
+  using wmf::DibPatternBrush;
+  LogBrush brush{kBrushNull, 0};
+  if (auto pixels = PackedDib(r, DibPatternBrush::kBitmap,
+                              r.Unsigned(DibPatternBrush::kUsage) == kPaletteIndices)) {
+    brush.style = kBrushPattern;
+    brush.pattern = std::make_shared<const backend::Pixels>(std::move(*pixels));
+  }
+  return brush;
 }
 
 class WmfPlayer {
@@ -71,7 +94,6 @@ class WmfPlayer {
   void Play(std::uint16_t function, const WmfParameters& r);
 
  private:
-  void Text(PointF at, std::string_view ansi) { playback_.TextOut(at, AnsiToUtf8(ansi)); }
   void TextOut(const WmfParameters& r);
   void ExtTextOut(const WmfParameters& r);
   void PolyPolygon(const WmfParameters& r);
@@ -89,26 +111,31 @@ void WmfPlayer::TextOut(const WmfParameters& r) {
   using wmf::TextOut;
   const std::size_t length = r.Unsigned(TextOut::kLength);
   const std::size_t pointAt = TextOut::kString + (length + 1) / 2;  // after the padded string
-  Text(r.YX(pointAt), r.Text(TextOut::kString, length));
+  TextRecord text;
+  text.utf8 = AnsiToUtf8(r.Text(TextOut::kString, length));
+  text.at = r.YX(pointAt);
+  playback_.TextOut(std::move(text));
 }
 
 void WmfPlayer::ExtTextOut(const WmfParameters& r) {
   using wmf::ExtTextOut;
-  const PointF at = r.YX(ExtTextOut::kPoint);
+  TextRecord text;
+  text.at = r.YX(ExtTextOut::kPoint);
   const std::size_t count = r.Unsigned(ExtTextOut::kLength);
-  const unsigned options = r.Unsigned(ExtTextOut::kOptions);
+  text.options = r.Unsigned(ExtTextOut::kOptions);
   std::size_t textAt = ExtTextOut::kStringWithoutRect;
-  if (options & (kTextOpaque | kTextClipped)) {
-    if (options & kTextOpaque) {
-      // The rectangle's corners, x first.
-      const PointF topLeft{r.Word(ExtTextOut::kRectTopLeft), r.Word(ExtTextOut::kRectTopLeft + 1)};
-      const PointF bottomRight{r.Word(ExtTextOut::kRectBottomRight),
-                               r.Word(ExtTextOut::kRectBottomRight + 1)};
-      playback_.FillRectangle(topLeft, bottomRight, playback_.State().backgroundColor);
-    }
+  if (text.options & (kTextOpaque | kTextClipped)) {
+    // The rectangle's corners, x first.
+    text.rectTopLeft = {r.Word(ExtTextOut::kRectTopLeft), r.Word(ExtTextOut::kRectTopLeft + 1)};
+    text.rectBottomRight = {r.Word(ExtTextOut::kRectBottomRight),
+                            r.Word(ExtTextOut::kRectBottomRight + 1)};
     textAt = ExtTextOut::kStringAfterRect;
   }
-  Text(at, r.Text(textAt, count));
+  text.utf8 = AnsiToUtf8(r.Text(textAt, count));
+  const std::size_t dxAt = (textAt + (count + 1) / 2) * 2;
+  if (r.Bytes().Holds(dxAt, count * 2))
+    for (std::size_t i = 0; i < count; ++i) text.advances.push_back(r.Bytes().S16(dxAt + i * 2));
+  playback_.TextOut(std::move(text));
 }
 
 void WmfPlayer::PolyPolygon(const WmfParameters& r) {
@@ -135,13 +162,9 @@ void WmfPlayer::ScaleExt(PointF& ext, const WmfParameters& r) {
 void WmfPlayer::Bitmap(const WmfParameters& r, std::size_t index, std::uint32_t rop, PointF src,
                        PointF srcSize, PointF dest, PointF destSize, bool sourceFromBottom,
                        bool paletteIndices) {
-  const ByteReader packed = r.Bytes().From(index * 2);
-  const std::size_t headerBytes = DibHeaderBytes(packed);
-  const auto pixels =
-      DecodeDib(packed.Part(0, headerBytes), packed.From(headerBytes), paletteIndices);
-  if (!pixels || rop != kSourceCopy) return;
-  if (sourceFromBottom) src.y = pixels->height - src.y - srcSize.y;
-  playback_.Bitmap(*pixels, src, srcSize, dest, destSize);
+  const auto pixels = PackedDib(r, index, paletteIndices);
+  if (pixels && sourceFromBottom) src.y = pixels->height - src.y - srcSize.y;
+  playback_.Bitmap(pixels, src, srcSize, dest, destSize, rop);
 }
 
 void WmfPlayer::Play(std::uint16_t function, const WmfParameters& r) {
@@ -211,9 +234,9 @@ void WmfPlayer::Play(std::uint16_t function, const WmfParameters& r) {
       objects_.Remove(r.Unsigned(wmf::ObjectIndex::kIndex));
       break;
     case wmf::kCreatePenIndirect:
-      objects_.AddToFirstFree(LogPen{static_cast<int>(r.Unsigned(wmf::CreatePen::kStyle) & 0xF),
-                                     r.Word(wmf::CreatePen::kWidth),
-                                     FromColorRef(r.U32(wmf::CreatePen::kColor))});
+      objects_.AddToFirstFree(
+          LogPen{static_cast<int>(r.Unsigned(wmf::CreatePen::kStyle) & kPenStyleMask),
+                 r.Word(wmf::CreatePen::kWidth), FromColorRef(r.U32(wmf::CreatePen::kColor))});
       break;
     case wmf::kCreateBrushIndirect:
       objects_.AddToFirstFree(ReadBrush(r));
@@ -221,9 +244,19 @@ void WmfPlayer::Play(std::uint16_t function, const WmfParameters& r) {
     case wmf::kCreateFontIndirect:
       objects_.AddToFirstFree(ReadFont(r));
       break;
-    case wmf::kCreatePatternBrush:
     case wmf::kDibCreatePatternBrush:
+      objects_.AddToFirstFree(ReadPatternBrush(r));
+      break;
+    case wmf::kCreatePatternBrush:
+      // A device-dependent bitmap of Windows 3.0: played as no brush.
       objects_.AddToFirstFree(LogBrush{kBrushNull, 0});
+      break;
+    case wmf::kSetRop2:
+      s.rop2 = static_cast<int>(r.Unsigned(wmf::SetMode::kMode));
+      break;
+    case wmf::kPatBlt:
+      playback_.Bitmap(std::nullopt, {}, {}, r.YX(wmf::PatBlt::kDest), r.YX(wmf::PatBlt::kSize),
+                       r.U32(wmf::PatBlt::kRop));
       break;
     case wmf::kCreatePalette:
     case wmf::kCreateRegion:
@@ -274,18 +307,26 @@ void WmfPlayer::Play(std::uint16_t function, const WmfParameters& r) {
     }
     case wmf::kDibStretchBlt: {
       using wmf::DibStretchBlt;
-      if (r.Bytes().Size() > DibStretchBlt::kWithoutBitmapBytes)
+      if (r.Bytes().Size() > DibStretchBlt::kWithoutBitmapBytes) {
         Bitmap(r, DibStretchBlt::kBitmap, r.U32(DibStretchBlt::kRop), r.YX(DibStretchBlt::kSource),
                r.YX(DibStretchBlt::kSourceSize), r.YX(DibStretchBlt::kDest),
                r.YX(DibStretchBlt::kDestSize), false, false);
+      } else {
+        playback_.Bitmap(std::nullopt, {}, {}, r.YX(DibStretchBlt::kDestWithoutBitmap),
+                         r.YX(DibStretchBlt::kDestSizeWithoutBitmap), r.U32(DibStretchBlt::kRop));
+      }
       break;
     }
     case wmf::kDibBitBlt: {
       using wmf::DibBitBlt;
-      if (r.Bytes().Size() > DibBitBlt::kWithoutBitmapBytes)
+      if (r.Bytes().Size() > DibBitBlt::kWithoutBitmapBytes) {
         Bitmap(r, DibBitBlt::kBitmap, r.U32(DibBitBlt::kRop), r.YX(DibBitBlt::kSource),
                r.YX(DibBitBlt::kSize), r.YX(DibBitBlt::kDest), r.YX(DibBitBlt::kSize), false,
                false);
+      } else {
+        playback_.Bitmap(std::nullopt, {}, {}, r.YX(DibBitBlt::kDestWithoutBitmap),
+                         r.YX(DibBitBlt::kSizeWithoutBitmap), r.U32(DibBitBlt::kRop));
+      }
       break;
     }
     case wmf::kSetDibToDev: {
