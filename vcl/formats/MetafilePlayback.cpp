@@ -603,7 +603,7 @@ void MetafilePlayback::AbortPath() {
 }
 
 void MetafilePlayback::DrawPath(bool fill, bool stroke) {
-  if (inPath_) return;
+  if (inPath_ || path_.empty()) return;
   std::vector<Figure> path = std::move(path_);
   path_.clear();
   const LogBrush brush = state_.brush;
@@ -637,7 +637,7 @@ void MetafilePlayback::AddClip(ClipArea area, int mode) {
 }
 
 void MetafilePlayback::SelectClipPath(int mode) {
-  if (inPath_) return;
+  if (inPath_ || path_.empty()) return;
   ClipArea area{std::move(path_), state_.fillRule, false};
   path_.clear();
   AddClip(std::move(area), mode);
