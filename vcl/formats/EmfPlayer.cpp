@@ -540,6 +540,10 @@ void EmfPlayer::Play(std::uint32_t type, const EmfFields& r) {
     case emr::kSetArcDirection:
       s.clockwiseArcs = r.U32(emr::SetArcDirection::kDirection) == emr::SetArcDirection::kClockwise;
       break;
+    case emr::kSetPixelV:
+      playback_.SetPixel(r.Point(emr::SetPixelV::kPoint),
+                         FromColorRef(r.U32(emr::SetPixelV::kColor)));
+      break;
     case emr::kSetRop2:
       s.rop2 = static_cast<int>(r.U32(emr::SetMode::kMode));
       break;

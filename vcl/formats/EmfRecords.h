@@ -25,6 +25,7 @@ enum Type : std::uint32_t {
   kSetViewportOrg = 12,
   kSetBrushOrg = 13,
   kEof = 14,
+  kSetPixelV = 15,
   kSetMapMode = 17,
   kSetBkMode = 18,
   kSetPolyFillMode = 19,
@@ -143,6 +144,10 @@ struct SetPoint {
 struct ObjectIndex {
   static constexpr std::size_t kIndex = 8;
   static constexpr std::uint32_t kStockObject = 0x80000000u;
+};
+// SETPIXELV: the point, then the colour.
+struct SetPixelV {
+  static constexpr std::size_t kPoint = 8, kColor = 16;
 };
 // SETARCDIRECTION: clockwise, or the default counter-clockwise.
 struct SetArcDirection {

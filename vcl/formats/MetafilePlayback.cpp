@@ -486,6 +486,16 @@ void MetafilePlayback::FillRectangle(PointF a, PointF b, std::optional<backend::
   }
 }
 
+void MetafilePlayback::SetPixel(PointF p, backend::Rgb color) {
+  if (inPath_) return;
+  const PointF at = Map(p);
+  const std::vector<Figure> pixel{BoxFigure(at, {at.x + 1, at.y + 1}, {0, 0})};
+  SpendWorkOn(pixel, 0);
+  Paint paint;
+  paint.color = color;
+  canvas_.Fill(pixel, FillRule::Alternate, paint);
+}
+
 void MetafilePlayback::TextOut(TextRecord text) {
   const bool updatePosition = state_.textAlign & kAlignUpdatePosition;
   if (updatePosition) text.at = state_.position;

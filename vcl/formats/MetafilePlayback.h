@@ -113,6 +113,7 @@ class MetafilePlayback {
   void AngleArc(PointF centre, double radius, double start, double sweep);
   // Fills with a colour, or the selected brush when none is given, without the pen.
   void FillRectangle(PointF a, PointF b, std::optional<backend::Rgb> color);
+  void SetPixel(PointF p, backend::Rgb color);
   void TextOut(TextRecord text);
   // The part of pixels from src (top-left origin) of srcSize, combined by the raster operation
   // onto the logical rectangle at dest of destSize; no pixels for an operation without source.

@@ -251,6 +251,18 @@ void WmfPlayer::Play(std::uint16_t function, const WmfParameters& r) {
       // A device-dependent bitmap of Windows 3.0: played as no brush.
       objects_.AddToFirstFree(LogBrush{kBrushNull, 0});
       break;
+    case wmf::kIntersectClipRect:
+      playback_.IntersectClipRect(r.YX(wmf::ClipRect::kTopLeft), r.YX(wmf::ClipRect::kBottomRight));
+      break;
+    case wmf::kExcludeClipRect:
+      playback_.ExcludeClipRect(r.YX(wmf::ClipRect::kTopLeft), r.YX(wmf::ClipRect::kBottomRight));
+      break;
+    case wmf::kOffsetClipRgn:
+      playback_.OffsetClip(r.YX(wmf::SetPoint::kPoint));
+      break;
+    case wmf::kSetPixel:
+      playback_.SetPixel(r.YX(wmf::SetPixel::kPoint), FromColorRef(r.U32(wmf::SetPixel::kColor)));
+      break;
     case wmf::kSetRop2:
       s.rop2 = static_cast<int>(r.Unsigned(wmf::SetMode::kMode));
       break;

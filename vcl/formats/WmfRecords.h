@@ -38,6 +38,10 @@ enum Function : std::uint16_t {
   kRestoreDc = 0x0127,
   kSelectObject = 0x012D,
   kSetTextAlign = 0x012E,
+  kOffsetClipRgn = 0x0220,
+  kExcludeClipRect = 0x0415,
+  kIntersectClipRect = 0x0416,
+  kSetPixel = 0x041F,
   kDibCreatePatternBrush = 0x0142,
   kDeleteObject = 0x01F0,
   kCreatePatternBrush = 0x01F9,
@@ -92,6 +96,14 @@ struct SetPoint {
 // SELECTOBJECT, DELETEOBJECT:
 struct ObjectIndex {
   static constexpr std::size_t kIndex = 0;
+};
+// EXCLUDECLIPRECT, INTERSECTCLIPRECT: the rectangle's corners, bottom-right first.
+struct ClipRect {
+  static constexpr std::size_t kBottomRight = 0, kTopLeft = 2;
+};
+// SETPIXEL: a 32-bit colour, then the point.
+struct SetPixel {
+  static constexpr std::size_t kColor = 0, kPoint = 2;
 };
 // RESTOREDC: negative, how many saves back; positive, which save.
 struct RestoreDc {
