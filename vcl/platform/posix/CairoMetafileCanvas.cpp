@@ -14,7 +14,8 @@
 namespace backend::posix {
 namespace {
 
-constexpr double kFar = 1 << 24;
+// Within the range of cairo's fixed-point coordinates, far beyond any picture.
+constexpr double kFar = 1 << 20;
 
 cairo_line_cap_t CapOf(formats::LineCap cap) {
   switch (cap) {
