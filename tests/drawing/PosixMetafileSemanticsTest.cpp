@@ -187,6 +187,23 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "emf",
                       {{1, 3, kRedPixel}, {1, 1, kNotDrawn}}},
+        // A run-length bitmap (as office suites write their masks' images): two red pixels
+        // then a blue one.
+        SemanticsCase{
+            "RunLengthBitmapIsDrawn",
+            [] {
+              std::string dib;
+              for (std::int64_t v : {40, 3, 1}) Put32(dib, v);
+              Put16(dib, 1);
+              Put16(dib, 8);
+              for (std::int64_t v : {1, 6, 0, 0, 2, 0}) Put32(dib, v);
+              dib += std::string("\xFF\0\0\0\0\0\xFF\0", 8);  // blue, red
+              dib += std::string("\x02\x01\x01\x00\x00\x01", 6);
+              return Emf({EmfRecord(
+                  81, {0, 0, 0, 0, 0, 0, 0, 0, 3, 1, 80, 48, 128, 6, 0, 0x00CC0020, 30, 10}, dib)});
+            },
+            "emf",
+            {{5, 5, kRedPixel}, {15, 5, kRedPixel}, {25, 5, kBluePixel}}},
         // A DIB pattern brush repeats its picture from the origin.
         SemanticsCase{
             "DibPatternBrushRepeatsItsPicture",

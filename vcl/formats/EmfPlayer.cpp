@@ -100,6 +100,10 @@ class EmfFields {
   ByteReader b_;
 };
 
+// A monochrome brush's bitmap header, and the black and white that its bits index.
+constexpr std::size_t kMonoHeaderBytes = 40;
+constexpr std::string_view kMonoColours("\0\0\0\0\xFF\xFF\xFF\0", 8);
+
 class EmfPlayer {
  public:
   EmfPlayer(MetafileCanvas& canvas, backend::Size size, PointF pixelsPerMm, std::size_t objects)
@@ -262,8 +266,21 @@ void EmfPlayer::Blt(std::uint32_t type, const EmfFields& r) {
 void EmfPlayer::PatternBrush(const EmfFields& r, bool monochrome) {
   using emr::CreatePatternBrush;
   LogBrush brush{kBrushPattern, 0};
-  if (auto pixels = r.Dib(CreatePatternBrush::kBitmap, CreatePatternBrush::kUsage))
-    brush.pattern = std::make_shared<const backend::Pixels>(std::move(*pixels));
+  std::optional<backend::Pixels> pixels;
+  if (monochrome) {
+    // Its bits choose the text or the background colour: its header comes without colours, and
+    // is read with black and white ones.
+    const ByteReader info = r.DibInfo(CreatePatternBrush::kBitmap);
+    std::string withColours(info.Text(0, std::min<std::size_t>(info.Size(), kMonoHeaderBytes)));
+    withColours.resize(kMonoHeaderBytes, '\0');
+    withColours[0] = static_cast<char>(kMonoHeaderBytes),
+    withColours[1] = withColours[2] = withColours[3] = '\0';
+    withColours.append(kMonoColours);
+    pixels = DecodeDib(ByteReader(withColours), r.DibBits(CreatePatternBrush::kBitmap), false);
+  } else {
+    pixels = r.Dib(CreatePatternBrush::kBitmap, CreatePatternBrush::kUsage);
+  }
+  if (pixels) brush.pattern = std::make_shared<const backend::Pixels>(std::move(*pixels));
   brush.monochrome = monochrome;
   if (!brush.pattern) brush.style = kBrushNull;
   Create(r.U32(CreatePatternBrush::kIndex), std::move(brush));
