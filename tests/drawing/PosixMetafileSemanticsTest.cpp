@@ -253,6 +253,16 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "emf",
                       {{15, 15, kInk}, {5, 5, kNotDrawn}, {25, 15, kNotDrawn}, {55, 5, kInk}}},
+        // A clip moved far off, again and again, stays within what cairo can draw: nothing
+        // shows (a case the fuzzer found).
+        SemanticsCase{"ClipMovedFarOffDrawsNothing",
+                      [] {
+                        const std::string far = EmfRecord(26, {2000000000, 2000000000});
+                        return Emf({kNullPen, kBlackBrush, EmfRecord(30, {0, 0, 10, 10}), far, far,
+                                    far, Rect(0, 0, 40, 40)});
+                      },
+                      "emf",
+                      {{5, 5, kNotDrawn}}},
         // A path selected as the clip keeps later fills inside the disk.
         SemanticsCase{"PathSelectedAsClip",
                       [] {

@@ -669,7 +669,9 @@ void MetafilePlayback::OffsetClip(PointF by) {
                      std::clamp(by.y * scale.y, -kFarPixels, kFarPixels)};
   for (ClipArea& area : state_.clip)
     for (Figure& f : area.figures)
-      for (PointF& p : f.points) p.x += shift.x, p.y += shift.y;
+      for (PointF& p : f.points)
+        p = {std::clamp(p.x + shift.x, -kFarPixels, kFarPixels),
+             std::clamp(p.y + shift.y, -kFarPixels, kFarPixels)};
   canvas_.Clip(state_.clip);
 }
 

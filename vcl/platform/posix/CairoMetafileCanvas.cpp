@@ -102,12 +102,14 @@ void CairoMetafileCanvas::SetPaint(const formats::Paint& paint) {
 }
 
 void CairoMetafileCanvas::AddFigures(const std::vector<formats::Figure>& figures) {
+  // Points past cairo's coordinates would wrap round: kept at its edge.
+  auto near = [](double v) { return std::clamp(v, -kFar, kFar); };
   cairo_new_path(cr_);
   for (const formats::Figure& f : figures) {
     if (f.points.empty()) continue;
-    cairo_move_to(cr_, f.points[0].x, f.points[0].y);
+    cairo_move_to(cr_, near(f.points[0].x), near(f.points[0].y));
     for (std::size_t i = 1; i < f.points.size(); ++i)
-      cairo_line_to(cr_, f.points[i].x, f.points[i].y);
+      cairo_line_to(cr_, near(f.points[i].x), near(f.points[i].y));
     if (f.closed) cairo_close_path(cr_);
   }
 }
@@ -160,7 +162,7 @@ double CairoMetafileCanvas::Text(const formats::TextLine& line) {
   if (!line.advances.empty()) {
     advance = 0;
     for (std::size_t i = 0; i < characters.size() && i < line.advances.size(); ++i)
-      advance += line.advances[i];
+      advance = std::clamp(advance + line.advances[i], -kFar, kFar);
   }
   const double dx = line.alignX == formats::TextAlignX::Left     ? 0
                     : line.alignX == formats::TextAlignX::Center ? -advance / 2
@@ -191,7 +193,7 @@ double CairoMetafileCanvas::Text(const formats::TextLine& line) {
     for (std::size_t i = 0; i < characters.size(); ++i) {
       cairo_move_to(cr_, x, dy);
       pango_cairo_show_layout(cr_, LineLayout(characters[i], font));
-      x += i < line.advances.size() ? line.advances[i] : 0;
+      x = std::clamp(x + (i < line.advances.size() ? line.advances[i] : 0), -kFar, kFar);
     }
   }
   cairo_restore(cr_);
@@ -280,7 +282,7 @@ void CairoMetafileCanvas::Clip(const std::vector<formats::ClipArea>& areas) {
   for (const formats::ClipArea& area : areas) {
     AddFigures(area.figures);
     if (area.outside) {
-      cairo_rectangle(cr_, -kFar, -kFar, 2 * kFar, 2 * kFar);
+      cairo_rectangle(cr_, -2 * kFar, -2 * kFar, 4 * kFar, 4 * kFar);
       cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
     } else {
       cairo_set_fill_rule(cr_, area.rule == formats::FillRule::Winding ? CAIRO_FILL_RULE_WINDING
