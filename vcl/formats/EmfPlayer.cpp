@@ -5,6 +5,7 @@
 
 #include "vcl/base/Ansi.h"
 #include "vcl/base/Utf16.h"
+#include "vcl/formats/DeviceStateRecords.h"
 #include "vcl/formats/DibPixels.h"
 #include "vcl/formats/EmfRecords.h"
 #include "vcl/formats/MetafilePlayback.h"
@@ -98,6 +99,22 @@ class EmfFields {
 
  private:
   ByteReader b_;
+};
+
+constexpr StateRecordNumber kStateRecords[] = {
+    {emr::kSaveDc, StateRecord::kSaveDc},
+    {emr::kRestoreDc, StateRecord::kRestoreDc},
+    {emr::kSetBkMode, StateRecord::kBackgroundMode},
+    {emr::kSetMapMode, StateRecord::kMapMode},
+    {emr::kSetPolyFillMode, StateRecord::kPolyFillMode},
+    {emr::kSetTextAlign, StateRecord::kTextAlign},
+    {emr::kSetRop2, StateRecord::kRop2},
+    {emr::kSetBkColor, StateRecord::kBackgroundColor},
+    {emr::kSetTextColor, StateRecord::kTextColor},
+    {emr::kSetWindowOrg, StateRecord::kWindowOrg},
+    {emr::kSetWindowExt, StateRecord::kWindowExt},
+    {emr::kSetViewportOrg, StateRecord::kViewportOrg},
+    {emr::kSetViewportExt, StateRecord::kViewportExt},
 };
 
 // A monochrome brush's bitmap header, and the black and white that its bits index.
@@ -376,45 +393,18 @@ void EmfPlayer::SetDiBitsToDevice(const EmfFields& r) {
 }
 
 void EmfPlayer::Play(std::uint32_t type, const EmfFields& r) {
+  if (const auto state = StateRecordOf(type, kStateRecords)) {
+    // Each holds one 32-bit value or one point after the record's header.
+    const bool point = TakesPoint(*state);
+    PlayStateRecord(playback_, *state,
+                    point || *state == StateRecord::kSaveDc
+                        ? 0
+                        : static_cast<std::int64_t>(r.S32(emr::SetMode::kMode)),
+                    point ? r.Point(emr::SetPoint::kPoint) : PointF{});
+    return;
+  }
   DeviceState& s = playback_.State();
   switch (type) {
-    case emr::kSaveDc:
-      playback_.Save();
-      break;
-    case emr::kRestoreDc:
-      playback_.Restore(static_cast<int>(r.S32(emr::RestoreDc::kSavedState)));
-      break;
-    case emr::kSetBkMode:
-      s.opaqueBackground = r.U32(emr::SetMode::kMode) == kOpaqueBackground;
-      break;
-    case emr::kSetMapMode:
-      s.mapMode = static_cast<int>(r.U32(emr::SetMode::kMode));
-      break;
-    case emr::kSetPolyFillMode:
-      s.fillRule =
-          r.U32(emr::SetMode::kMode) == kWindingFill ? FillRule::Winding : FillRule::Alternate;
-      break;
-    case emr::kSetTextAlign:
-      s.textAlign = r.U32(emr::SetMode::kMode);
-      break;
-    case emr::kSetBkColor:
-      s.backgroundColor = FromColorRef(r.U32(emr::SetColor::kColor));
-      break;
-    case emr::kSetTextColor:
-      s.textColor = FromColorRef(r.U32(emr::SetColor::kColor));
-      break;
-    case emr::kSetWindowExt:
-      s.windowExt = r.Point(emr::SetPoint::kPoint);
-      break;
-    case emr::kSetWindowOrg:
-      s.windowOrg = r.Point(emr::SetPoint::kPoint);
-      break;
-    case emr::kSetViewportExt:
-      s.viewportExt = r.Point(emr::SetPoint::kPoint);
-      break;
-    case emr::kSetViewportOrg:
-      s.viewportOrg = r.Point(emr::SetPoint::kPoint);
-      break;
     case emr::kMoveTo:
       playback_.MoveTo(r.Point(emr::SetPoint::kPoint));
       break;
@@ -560,9 +550,6 @@ void EmfPlayer::Play(std::uint32_t type, const EmfFields& r) {
     case emr::kSetPixelV:
       playback_.SetPixel(r.Point(emr::SetPixelV::kPoint),
                          FromColorRef(r.U32(emr::SetPixelV::kColor)));
-      break;
-    case emr::kSetRop2:
-      s.rop2 = static_cast<int>(r.U32(emr::SetMode::kMode));
       break;
     case emr::kSetBrushOrg:
       s.brushOrigin = r.Point(emr::SetPoint::kPoint);

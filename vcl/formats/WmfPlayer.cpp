@@ -1,6 +1,7 @@
 #include "vcl/formats/WmfPlayer.h"
 
 #include "vcl/base/Ansi.h"
+#include "vcl/formats/DeviceStateRecords.h"
 #include "vcl/formats/DibPixels.h"
 #include "vcl/formats/MetafilePlayback.h"
 #include "vcl/formats/WmfRecords.h"
@@ -85,6 +86,22 @@ LogBrush ReadPatternBrush(const WmfParameters& r) {
   return brush;
 }
 
+constexpr StateRecordNumber kStateRecords[] = {
+    {wmf::kSaveDc, StateRecord::kSaveDc},
+    {wmf::kRestoreDc, StateRecord::kRestoreDc},
+    {wmf::kSetBkMode, StateRecord::kBackgroundMode},
+    {wmf::kSetMapMode, StateRecord::kMapMode},
+    {wmf::kSetPolyFillMode, StateRecord::kPolyFillMode},
+    {wmf::kSetTextAlign, StateRecord::kTextAlign},
+    {wmf::kSetRop2, StateRecord::kRop2},
+    {wmf::kSetBkColor, StateRecord::kBackgroundColor},
+    {wmf::kSetTextColor, StateRecord::kTextColor},
+    {wmf::kSetWindowOrg, StateRecord::kWindowOrg},
+    {wmf::kSetWindowExt, StateRecord::kWindowExt},
+    {wmf::kSetViewportOrg, StateRecord::kViewportOrg},
+    {wmf::kSetViewportExt, StateRecord::kViewportExt},
+};
+
 class WmfPlayer {
  public:
   WmfPlayer(MetafileCanvas& canvas, backend::Size size, std::size_t objects)
@@ -168,45 +185,22 @@ void WmfPlayer::Bitmap(const WmfParameters& r, std::size_t index, std::uint32_t 
 }
 
 void WmfPlayer::Play(std::uint16_t function, const WmfParameters& r) {
+  if (const auto state = StateRecordOf(function, kStateRecords)) {
+    // A 16-bit value (a 32-bit one for colours) or a point, y first.
+    std::int64_t value = 0;
+    if (*state == StateRecord::kBackgroundColor || *state == StateRecord::kTextColor) {
+      value = r.U32(wmf::SetColor::kColor);
+    } else if (*state == StateRecord::kRestoreDc) {
+      value = static_cast<std::int64_t>(r.Word(wmf::RestoreDc::kSavedState));
+    } else if (*state != StateRecord::kSaveDc && !TakesPoint(*state)) {
+      value = r.Unsigned(wmf::SetMode::kMode);
+    }
+    PlayStateRecord(playback_, *state, value,
+                    TakesPoint(*state) ? r.YX(wmf::SetPoint::kPoint) : PointF{});
+    return;
+  }
   DeviceState& s = playback_.State();
   switch (function) {
-    case wmf::kSaveDc:
-      playback_.Save();
-      break;
-    case wmf::kRestoreDc:
-      playback_.Restore(static_cast<int>(r.Word(wmf::RestoreDc::kSavedState)));
-      break;
-    case wmf::kSetBkMode:
-      s.opaqueBackground = r.Unsigned(wmf::SetMode::kMode) == kOpaqueBackground;
-      break;
-    case wmf::kSetMapMode:
-      s.mapMode = static_cast<int>(r.Unsigned(wmf::SetMode::kMode));
-      break;
-    case wmf::kSetPolyFillMode:
-      s.fillRule =
-          r.Unsigned(wmf::SetMode::kMode) == kWindingFill ? FillRule::Winding : FillRule::Alternate;
-      break;
-    case wmf::kSetTextAlign:
-      s.textAlign = r.Unsigned(wmf::SetMode::kMode);
-      break;
-    case wmf::kSetBkColor:
-      s.backgroundColor = FromColorRef(r.U32(wmf::SetColor::kColor));
-      break;
-    case wmf::kSetTextColor:
-      s.textColor = FromColorRef(r.U32(wmf::SetColor::kColor));
-      break;
-    case wmf::kSetWindowOrg:
-      s.windowOrg = r.YX(wmf::SetPoint::kPoint);
-      break;
-    case wmf::kSetWindowExt:
-      s.windowExt = r.YX(wmf::SetPoint::kPoint);
-      break;
-    case wmf::kSetViewportOrg:
-      s.viewportOrg = r.YX(wmf::SetPoint::kPoint);
-      break;
-    case wmf::kSetViewportExt:
-      s.viewportExt = r.YX(wmf::SetPoint::kPoint);
-      break;
     case wmf::kOffsetWindowOrg:
     case wmf::kOffsetViewportOrg: {
       PointF& origin = function == wmf::kOffsetWindowOrg ? s.windowOrg : s.viewportOrg;
@@ -262,9 +256,6 @@ void WmfPlayer::Play(std::uint16_t function, const WmfParameters& r) {
       break;
     case wmf::kSetPixel:
       playback_.SetPixel(r.YX(wmf::SetPixel::kPoint), FromColorRef(r.U32(wmf::SetPixel::kColor)));
-      break;
-    case wmf::kSetRop2:
-      s.rop2 = static_cast<int>(r.Unsigned(wmf::SetMode::kMode));
       break;
     case wmf::kPatBlt:
       playback_.Bitmap(std::nullopt, {}, {}, r.YX(wmf::PatBlt::kDest), r.YX(wmf::PatBlt::kSize),
