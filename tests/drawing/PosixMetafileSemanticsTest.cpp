@@ -263,6 +263,16 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "emf",
                       {{5, 5, kNotDrawn}}},
+        // An angle arc of a radius far past the picture is flattened as finely as any other
+        // (a case the fuzzer found).
+        SemanticsCase{"HugeAngleArc",
+                      [] {
+                        return Emf(
+                            {kBlackPen, MoveTo(10, 10),
+                             EmfRecord(41, {10, 10, 3000000000LL, FloatBits(0), FloatBits(90)})});
+                      },
+                      "emf",
+                      {{30, 30, kNotDrawn}}},
         // A path selected as the clip keeps later fills inside the disk.
         SemanticsCase{"PathSelectedAsClip",
                       [] {

@@ -75,10 +75,13 @@ TEST_P(OurPlayersOnGdi, DrawWhatTheSystemsPlayerDraws) {
   PlayEnhMetaFile(system.Dc(), handle, &whole);
   DeleteEnhMetaFile(handle);
   GdiFlush();
-  int differing = 0;
+  int differing = 0, drawn = 0;
   for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x)
+    for (int x = 0; x < kWidth; ++x) {
       if ((ours.Row(y)[x] & 0xFFFFFF) != (system.Row(y)[x] & 0xFFFFFF)) ++differing;
+      if ((system.Row(y)[x] & 0xFFFFFF) != 0xFFFFFF) ++drawn;
+    }
+  EXPECT_GT(drawn, 0) << "the system's player drew nothing: the case shows nothing";
   EXPECT_LE(differing, kEdgeShare * kWidth * kHeight)
       << differing << " of " << kWidth * kHeight << " pixels differ";
 }
