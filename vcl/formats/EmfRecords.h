@@ -93,6 +93,7 @@ enum Type : std::uint32_t {
   kCreatePenEx = 95,
   kAlphaBlend = 114,
   kTransparentBlt = 116,
+  kGradientFill = 118,
 };
 
 // A 16-bit record's number past its 32-bit twin's.
@@ -266,6 +267,14 @@ struct Blt {
 struct BlendBlt {
   static constexpr std::size_t kConstantAlpha = 42, kAlphaFormat = 43, kTransparent = 40;
   static constexpr unsigned kSourceAlpha = 1;
+};
+// GRADIENTFILL: the bounds, the number of vertices and of rectangles or triangles, the mode,
+// then the vertices (x, y, and 16-bit red, green, blue and alpha), then the shapes (the indexes
+// of two or three vertices each).
+struct GradientFill {
+  static constexpr std::size_t kVertices = 24, kShapes = 28, kMode = 32, kFirstVertex = 36,
+                               kVertexBytes = 16;
+  enum Mode : std::uint32_t { kHorizontal, kVertical, kTriangle };
 };
 // MASKBLT: as BITBLT (the raster operation a quaternary one), then the mask's origin and
 // bitmap.
