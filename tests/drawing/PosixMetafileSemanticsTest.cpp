@@ -171,6 +171,28 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "emf",
                       {{5, 5, kPaper}, {25, 5, kInk}, {50, 5, kInk}}},
+        // MASKBLT: the source where the mask is white, the destination's own pixels where it
+        // is black.
+        SemanticsCase{"MaskBltKeepsTheDestinationUnderTheMasksBlack",
+                      [] {
+                        const std::string source = Dib24(2, {0x0000FF, 0x0000FF});
+                        const std::string mask = Dib24(2, {0x000000, 0xFFFFFF});
+                        return Emf({kNullPen, SolidBrush(1, 0x0000FF), SelectSlot(1),
+                                    Rect(0, 0, 96, 64),
+                                    EmfRecord(78, {0,   0,   0,
+                                                   0,   0,   0,
+                                                   2,   1,   0xAACC0020,
+                                                   0,   0,   FloatBits(1),
+                                                   0,   0,   FloatBits(1),
+                                                   0,   0,   0,
+                                                   0,   128, 40,
+                                                   168, 8,   0,
+                                                   0,   0,   176,
+                                                   40,  216, 8},
+                                              source + mask)});
+                      },
+                      "emf",
+                      {{0, 0, kRedPixel}, {1, 0, kBluePixel}}},
         // HS_CROSS in black over an opaque white background: lines on the tile's row and
         // column 3 and 4 of each 8 pixels, from the device's origin.
         SemanticsCase{"HatchedBrushDrawsItsLinesOverTheBackground",

@@ -261,16 +261,15 @@ void EmfPlayer::Blt(std::uint32_t type, const EmfFields& r) {
     using emr::MaskBlt;
     std::optional<backend::Pixels> mask;
     if (r.U32(MaskBlt::kMaskBitmap + emr::BitmapPlace::kInfoBytes) != 0) {
-      mask = r.Dib(MaskBlt::kMaskBitmap, MaskBlt::kMaskBitmap - 4);
+      mask = r.Dib(MaskBlt::kMaskBitmap, MaskBlt::kMaskUsage);
       if (mask) {
         const PointF at = r.Point(MaskBlt::kMask);
         auto whole = [](double v) { return static_cast<long long>(std::clamp(v, -1e9, 1e9)); };
         mask = CropPixels(*mask, whole(at.x), whole(at.y), whole(srcSize.x), whole(srcSize.y));
       }
     }
-    // A quaternary operation: its foreground's table is the third byte, its background's the
-    // fourth.
-    const std::uint32_t foreground = rop & 0x00FFFFFF, background = (rop >> 8) & 0x00FF0000;
+    const std::uint32_t foreground = MaskBlt::Foreground(rop),
+                        background = MaskBlt::Background(rop);
     if (mask) {
       playback_.Bitmap(pixels, src, srcSize, dest, destSize, foreground, mask, background);
     } else {

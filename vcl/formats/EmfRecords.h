@@ -279,7 +279,11 @@ struct GradientFill {
 // MASKBLT: as BITBLT (the raster operation a quaternary one), then the mask's origin and
 // bitmap.
 struct MaskBlt {
-  static constexpr std::size_t kMask = 100, kMaskBitmap = 112;
+  static constexpr std::size_t kMask = 100, kMaskUsage = 108, kMaskBitmap = 112;
+  // The quaternary operation's halves, each as a ternary one: the foreground's truth table is
+  // its third byte, the background's its fourth.
+  static constexpr std::uint32_t Foreground(std::uint32_t rop) { return rop & 0x00FFFFFF; }
+  static constexpr std::uint32_t Background(std::uint32_t rop) { return (rop >> 8) & 0x00FF0000; }
 };
 // STRETCHDIBITS: the destination, the source's origin and size, the bitmap, its colour usage,
 // the raster operation and the destination's size.
