@@ -10,6 +10,15 @@ Pixels CairoImage::Read() const {
   return Opaque() ? PixelsFromOpaqueSurface(original_.get()) : PixelsFromSurface(original_.get());
 }
 
+std::uint32_t CairoImage::At(int x, int y) const {
+  cairo_surface_flush(original_.get());
+  const unsigned char* row =
+      cairo_image_surface_get_data(original_.get()) +
+      static_cast<std::size_t>(y) * cairo_image_surface_get_stride(original_.get());
+  const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+  return Opaque() ? 0xFF000000u | p : Unpremultiply(p);
+}
+
 cairo_surface_t* CairoImage::MaskedAtNaturalSize(Rgb color) const {
   auto found = masked_.find(color);
   if (found != masked_.end()) return found->second.get();
