@@ -15,7 +15,7 @@ namespace backend::posix {
 
 // Begins loading what the functions below give, on another thread.
 void StartTextSetUp();
-// The system's fontconfig set-up, with the programs' faces added for names it has nothing for.
+// The system's fontconfig set-up, with the programs' faces added when it has no font at all.
 FcConfig* FontConfiguration();
 // The carried families that FontFamilies lists as installed.
 std::span<const std::string_view> ListedFamilies();
