@@ -10,7 +10,7 @@ struct Blob {
   const unsigned char* data;
   std::size_t size;
   // Stored as a gzip stream (the bitmaps: a tenth of a megabyte instead of two and a half read
-  // from the medium); Contents gives the file itself.
+  // from the medium; the faces: 180 KB instead of 300); Contents gives the file itself.
   bool gzip;
 };
 

@@ -17,7 +17,7 @@ std::vector<unsigned char> Contents(const Blob& blob) {
   std::vector<unsigned char> out;
   int result = Z_OK;
   while (result == Z_OK) {
-    // Pictures shrink to between a tenth and a fortieth: a few rounds at most.
+    // Files shrink to between three fifths (faces) and a fortieth (pictures): a few rounds at most.
     const std::size_t done = out.size();
     out.resize(done + blob.size * 16);
     stream.next_out = out.data() + done;

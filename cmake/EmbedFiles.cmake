@@ -4,8 +4,8 @@
 # assets::Find (assets/Assets.h), or through the function of assets that FUNCTION names. Each file
 # gets its own generated source, written at build time by this same script in CMake's script
 # mode, so a changed picture rebuilds only its own source and the build needs nothing but CMake and
-# the compiler. Bitmaps (.bmp) are stored as gzip streams, made by CMake's own archive support and
-# inflated by zlib. One such library per program, holding only that program's files.
+# the compiler. Bitmaps (.bmp) and faces (.ttf) are stored as gzip streams, made by CMake's own
+# archive support and inflated by zlib. One such library per program, holding only that program's files.
 
 if(CMAKE_SCRIPT_MODE_FILE)
   # Converter: cmake -DINPUT=<file> -DOUTPUT=<source> -DSYMBOL=<identifier> [-DGZIP=ON]
@@ -61,7 +61,7 @@ function(embed_files target)
     list(APPEND names "${name}")
     string(MAKE_C_IDENTIFIER "embedded_${target}_${name}" symbol)
     set(source "${out_dir}/${symbol}.cpp")
-    if(name MATCHES "[.]bmp$")
+    if(name MATCHES "[.](bmp|ttf)$")
       set(gzip true)
     else()
       set(gzip false)

@@ -56,7 +56,7 @@ detach() {
 cleanup() {
   detach || true
   stop_session
-  stop_xvfb
+  stop_xserver
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -124,7 +124,7 @@ measure_throttled() {
 }
 
 make_wine_prefix "$work/prefix" >&2
-start_xvfb 1024x768 "$work"
+start_xserver 1024x768
 start_session 1024x768
 # The finished frame's colours, read once from each program's settled screen (from the image,
 # cold once).

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <future>
+#include <mutex>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -29,54 +30,41 @@ constexpr std::array<std::string_view, 4> kFaceFiles = {
     "NordaleSans-Regular.ttf", "NordaleSans-Bold.ttf", "NordaleSans-Italic.ttf",
     "NordaleSans-BoldItalic.ttf"};
 
-// Fontconfig, freetype and harfbuzz open fonts by path: each face is a file in memory, kept open
-// for the whole run and reached through /proc, so nothing is written anywhere. Empty where the
-// system cannot make one.
-std::vector<std::string> FacePaths() {
-  std::vector<std::string> paths;
-  for (std::string_view name : kFaceFiles) {
-    const assets::Blob face = assets::FindFace(name);
-    const int fd = memfd_create(std::string(name).c_str(), MFD_CLOEXEC);
-    if (fd < 0) continue;
-    std::size_t written = 0;
-    while (written < face.size) {
-      const ssize_t n = write(fd, face.data + written, face.size - written);
-      if (n <= 0) break;
-      written += static_cast<std::size_t>(n);
-    }
-    if (written != face.size) {
-      close(fd);
-      continue;
-    }
-    paths.push_back("/proc/self/fd/" + std::to_string(fd));
+// Fontconfig, freetype and harfbuzz open fonts by path: a face is inflated into a file in memory,
+// kept open for the whole run and reached through /proc, so nothing is written anywhere. Empty
+// where the system cannot make one.
+std::string FacePath(std::string_view name) {
+  const std::vector<unsigned char> face = assets::Contents(assets::FindFace(name));
+  const int fd = memfd_create(std::string(name).c_str(), MFD_CLOEXEC);
+  if (fd < 0) return {};
+  std::size_t written = 0;
+  while (written < face.size()) {
+    const ssize_t n = write(fd, face.data() + written, face.size() - written);
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
   }
-  return paths;
+  if (written != face.size()) {
+    close(fd);
+    return {};
+  }
+  return "/proc/self/fd/" + std::to_string(fd);
 }
 
-// Whether every face could be read (not without /proc, say).
-bool AddFaces(FcConfig* config, const std::vector<std::string>& paths) {
-  bool all = !paths.empty();
-  for (const std::string& path : paths)
-    all &= FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())) == FcTrue;
-  return all;
-}
-
-// No configuration file is read: the only fonts are the programs' own, so every name asked of it
-// becomes them, and no alias, rule or option of the desktop or the user reaches it. Null when
-// the faces cannot be read.
-FcConfig* OwnConfiguration(const std::vector<std::string>& faces) {
-  FcConfig* config = FcConfigCreate();
-  if (AddFaces(config, faces)) return config;
-  FcConfigDestroy(config);
-  return nullptr;
+// Whether the face could be read (not without /proc, say).
+bool AddFace(FcConfig* config, std::string_view name) {
+  const std::string path = FacePath(name);
+  return !path.empty() &&
+         FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())) == FcTrue;
 }
 
 // The system's own configuration, shared with anything else that draws text in the process,
 // loaded once; the programs' faces stand in where it has no font at all.
-FcConfig* SystemConfiguration(const std::vector<std::string>& faces) {
+FcConfig* SystemConfiguration() {
   FcInit();
   FcConfig* config = FcConfigGetCurrent();
-  AddFaces(config, faces);
+  const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
+  if (!fonts || fonts->nfont == 0)
+    for (std::string_view name : kFaceFiles) AddFace(config, name);
   return config;
 }
 
@@ -96,9 +84,33 @@ PangoContext* CreateTextContext(FcConfig* config) {
   return context;
 }
 
+std::size_t StyleIndex(bool bold, bool italic) {
+  return (bold ? 1 : 0) + (italic ? 2 : 0);
+}
+
+// Each style of the programs' own fonts has a set-up of its own, holding only that face, made
+// when the style is first asked for, so that a face is read from the medium only once it is
+// drawn. No configuration file is read: every name asked of it becomes that face, and no
+// alias, rule or option of the desktop or the user reaches it. A set-up never changes once its
+// font map exists, so no cache of pango's or fontconfig's can keep an answer from before a face
+// came. Null where the face cannot be read.
+PangoContext* CreateOwnContext(std::size_t style) {
+  FcConfig* config = FcConfigCreate();
+  if (AddFace(config, kFaceFiles[style])) return CreateTextContext(config);
+  FcConfigDestroy(config);
+  return nullptr;
+}
+
+PangoContext* OwnContext(bool bold, bool italic) {
+  static std::array<std::once_flag, kFaceFiles.size()> made;
+  static std::array<PangoContext*, kFaceFiles.size()> contexts{};
+  const std::size_t style = StyleIndex(bold, italic);
+  std::call_once(made[style], [style] { contexts[style] = CreateOwnContext(style); });
+  return contexts[style];
+}
+
 struct TextSetUp {
   FcConfig* systemConfig;
-  PangoContext* own;
   PangoContext* system;
 };
 
@@ -107,14 +119,12 @@ struct TextSetUp {
 // text is first measured or drawn. Nothing else touches it meanwhile.
 const std::shared_future<TextSetUp>& SetUpInBackground() {
   static const std::shared_future<TextSetUp> setUp = std::async(std::launch::async, [] {
-    const std::vector<std::string> faces = FacePaths();
-    FcConfig* systemConfig = SystemConfiguration(faces);
+    FcConfig* systemConfig = SystemConfiguration();
     PangoContext* system = CreateTextContext(systemConfig);
-    // Without /proc or memfd_create the system's fonts are all there is.
-    FcConfig* ownConfig = OwnConfiguration(faces);
-    PangoContext* own = ownConfig ? CreateTextContext(ownConfig) : system;
-    // The programs' own font, loaded and shaped once.
-    PangoLayout* layout = pango_layout_new(own);
+    // The programs' own font, loaded and shaped once; without /proc or memfd_create the
+    // system's fonts are all there is.
+    PangoContext* regular = OwnContext(false, false);
+    PangoLayout* layout = pango_layout_new(regular ? regular : system);
     PangoFontDescription* font = pango_font_description_from_string("MS Sans Serif");
     pango_font_description_set_absolute_size(font, -FontSpec{}.height * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
@@ -122,7 +132,7 @@ const std::shared_future<TextSetUp>& SetUpInBackground() {
     pango_layout_get_pixel_extents(layout, nullptr, nullptr);
     pango_font_description_free(font);
     g_object_unref(layout);
-    return TextSetUp{systemConfig, own, system};
+    return TextSetUp{systemConfig, system};
   });
   return setUp;
 }
@@ -170,7 +180,7 @@ PangoFontDescription* CreateDescription(const FontSpec& font) {
   // Height 0 asks for the system's default font size.
   const int height = font.height != 0 ? font.height : FontSpec{}.height;
   const int size = height < 0 ? -height * PANGO_SCALE
-                              : SizeForCellHeight(TextContext(font.name), description, height);
+                              : SizeForCellHeight(TextContext(font), description, height);
   pango_font_description_set_absolute_size(description, size);
   return description;
 }
@@ -197,9 +207,11 @@ bool CarriedFamily(std::string_view family) {
   });
 }
 
-PangoContext* TextContext(std::string_view family) {
+PangoContext* TextContext(const FontSpec& font) {
   const TextSetUp& setUp = SetUpInBackground().get();
-  return CarriedFamily(family) ? setUp.own : setUp.system;
+  if (!CarriedFamily(font.name)) return setUp.system;
+  PangoContext* own = OwnContext(font.bold, font.italic);
+  return own ? own : setUp.system;
 }
 
 const PangoFontDescription* FontDescription(const FontSpec& font) {

@@ -24,7 +24,7 @@ struct LayoutKeyHash {
 };
 
 PangoLayout* CreateLayout(const LayoutKey& key) {
-  PangoLayout* layout = pango_layout_new(TextContext(key.font.name));
+  PangoLayout* layout = pango_layout_new(TextContext(key.font));
   pango_layout_set_font_description(layout, FontDescription(key.font));
   pango_layout_set_single_paragraph_mode(layout, TRUE);
   if (key.font.underline || key.font.strikeout) {
