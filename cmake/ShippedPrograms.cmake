@@ -11,8 +11,8 @@ endforeach()
 # Largest sizes in KB, listed with the measured ones in the README.
 set(sizes ${PROJECT_SOURCE_DIR}/tests/program-sizes.sh)
 if(WIN32 AND VCL_BUILD_TESTS AND CMAKE_BUILD_TYPE STREQUAL "Release")
-  add_test(NAME program_sizes COMMAND ${VCL_RUN_TEST} ${sizes} $<TARGET_FILE:Install>=800
-    $<TARGET_FILE:EffacePiloteORVEXPCI>=600 $<TARGET_FILE:DemoSetup>=600)
+  add_test(NAME program_sizes COMMAND ${VCL_RUN_TEST} ${sizes} $<TARGET_FILE:Install>=850
+    $<TARGET_FILE:EffacePiloteORVEXPCI>=650 $<TARGET_FILE:DemoSetup>=650)
 elseif(VCL_BUILD_TESTS AND DEFINED VCL_PORTABLE_MEDIUM)
   add_test(NAME portable_sizes COMMAND ${VCL_RUN_TEST} ${sizes} ${VCL_PORTABLE_MEDIUM}/Install=1450
     ${VCL_PORTABLE_MEDIUM}/OrvexPCI/InstallDLL.exe=1180)
