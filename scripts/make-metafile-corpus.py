@@ -197,7 +197,8 @@ def libreoffice(writer, sources, count, work):
 
 def pstoedit(writer, sources, count, work):
     """PostScript made by inkscape (clip art) or fig2dev (xfig drawings), then pstoedit, scaled
-    down to an icon's size (pstoedit writes a point as 20 units of a 1024 x 768 reference)."""
+    down to an icon's size where larger. Its option -OO: without it, the records draw in a
+    corner of the frame its header gives (a point there is 20 units, drawn as 4/3 of a unit)."""
     kept = 0
     for source in sources:
         if kept == count:
@@ -216,7 +217,7 @@ def pstoedit(writer, sources, count, work):
         scale = 1.0
         for _ in range(3 if ps.exists() else 0):
             subprocess.run(["pstoedit", "-xscale", f"{scale:.3g}", "-yscale", f"{scale:.3g}",
-                            "-f", "emf", str(ps), str(out)], stdin=subprocess.DEVNULL,
+                            "-f", "emf:-OO", str(ps), str(out)], stdin=subprocess.DEVNULL,
                            capture_output=True, timeout=120)
             size = picture_size(out) if out.exists() else None
             if not size or max(size) <= MAX_PIXELS:
@@ -224,7 +225,7 @@ def pstoedit(writer, sources, count, work):
             scale *= MAX_PIXELS / max(size) * 0.95
         kept += writer.keep(out, source, stem_of(source),
                             f"{route}, then pstoedit -xscale {scale:.3g} -yscale {scale:.3g} "
-                            "-f emf PS OUT")
+                            "-f emf:-OO PS OUT")
     return kept
 
 
@@ -327,7 +328,7 @@ def corpus_files():
 
 def make_references():
     """The system's drawing of each file: the reference program (tests/windows/probe) under wine,
-    into a 32-bit DIB on white at the file's natural size, written as BMP, then PNG."""
+    into a 32-bit DIB on white at the file's natural size, then compressed as PNG."""
     run(["cmake", "--preset", "win64"], cwd=ROOT, stdout=subprocess.DEVNULL)
     run(["cmake", "--build", "--preset", "win64", "-j4", "--target", "metafile_reference"],
         cwd=ROOT)
@@ -337,18 +338,29 @@ def make_references():
                WINEDLLOVERRIDES="mscoree=;mshtml=")
     try:
         run(["wineboot", "--init"], env=env, capture_output=True)
+        # The fonts the suite's wine prefix has (scripts/test-windows.sh).
         fonts = prefix / "drive_c/windows/Fonts"
         for font in Path("/usr/share/wine/fonts").iterdir():
             shutil.copy(font, fonts)
         run(["wine", "reg", "add", r"HKCU\Software\Wine\Drivers", "/v", "Graphics", "/d", "null",
              "/f"], env=env, capture_output=True)
+        drawn = prefix / "drawn.png"
+        failed = []
         for path in corpus_files():
-            bmp = prefix / "reference.bmp"
-            run(["wine", str(program), str(path), str(bmp)], env=env, capture_output=True)
-            run(["convert", str(bmp), f"PNG24:{path}.png"])
+            names = run(["winepath", "-w", str(path), str(drawn)], env=env, capture_output=True,
+                        text=True).stdout.split("\n")
+            played = subprocess.run(["wine", str(program), names[0], names[1]], env=env,
+                                    stdin=subprocess.DEVNULL, capture_output=True, text=True)
+            if played.returncode != 0 or not drawn.exists():
+                failed.append(f"{path}: exit status {played.returncode} {played.stderr.strip()}")
+                continue
+            run(["convert", str(drawn), f"PNG24:{path}.png"])
+            drawn.unlink()
     finally:
         subprocess.run(["wineserver", "-k"], env=env)
         shutil.rmtree(prefix)
+    if failed:
+        sys.exit("no reference made for:\n" + "\n".join(failed))
 
 
 def main():

@@ -1,0 +1,15 @@
+#pragma once
+// The system's drawing of a WMF or EMF file: GDI plays it into a 32-bit DIB on white at the
+// file's natural size, as the launcher's Windows side plays a metafile icon. It makes the
+// references of the corpus of real metafiles, and the Windows corpus test holds our players to it.
+#include <optional>
+#include <string>
+
+#include "vcl/base/Pixels.h"
+
+namespace wintest {
+
+// Null when the bytes are no metafile of that kind that our checks accept.
+std::optional<backend::Pixels> SystemMetafileDrawing(const std::string& bytes, bool enhanced);
+
+}  // namespace wintest
