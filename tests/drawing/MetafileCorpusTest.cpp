@@ -1,0 +1,99 @@
+// Our players on cairo, through the picture loader the Linux launcher uses, against the system's
+// drawing of each file of the corpus of real metafiles (GDI under wine, tests/helpers/
+// MetafileCorpus.h).
+//
+// The tolerance: the system fills and strokes whole pixels, cairo antialiases, so an edge may lie
+// up to a pixel apart and its pixels may mix the colours on its two sides. A pixel therefore
+// differs only when a channel of it is more than kTolerance outside what that channel is within
+// kReach pixels of it in the other drawing, measured both ways (tests/helpers/PictureDifference.h):
+// a wrong colour, a missing shape and a missing one-pixel line each differ. A file passes when at
+// most kEdgeShare of its pixels differ: what edges drawn at half-pixel offsets leave (a circle's
+// outline 48 pixels across is about 150 pixels of 2,304, and only those of its pixels that fall
+// between two of the other's), far fewer than any shape an icon shows.
+#ifndef _WIN32
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "tests/helpers/MetafileCorpus.h"
+#include "tests/helpers/PictureDifference.h"
+#include "vcl/PictureLoader.h"
+#include "vcl/platform/Drawing.h"
+
+namespace {
+
+constexpr int kReach = 1;
+constexpr int kTolerance = 40;
+constexpr double kEdgeShare = 0.01;
+
+// Files held to more, or not at all (a negative share), and why.
+struct Excuse {
+  double share;
+  const char* reason;
+};
+const std::map<std::string, Excuse> kExcused = {};
+
+std::optional<backend::Pixels> ReadPng(const std::string& path) {
+  cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return std::nullopt;
+  }
+  backend::Pixels pixels(cairo_image_surface_get_width(surface),
+                         cairo_image_surface_get_height(surface));
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < pixels.height; ++y)
+    for (int x = 0; x < pixels.width; ++x)
+      pixels.At(x, y) = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] | 0xFF000000u;
+  cairo_surface_destroy(surface);
+  return pixels;
+}
+
+TEST(MetafileCorpus, OurPlayersDrawWhatTheSystemDraws) {
+  const auto corpus = picture_test::MetafileCorpus(TEST_DATA_DIR "/metafiles/real");
+  ASSERT_GE(corpus.size(), 100u) << "the corpus is missing from " TEST_DATA_DIR "/metafiles/real";
+  const std::filesystem::path sheets = TEST_BINARY_DIR "/metafile-corpus";
+  std::filesystem::remove_all(sheets);
+  std::filesystem::create_directories(sheets);
+  std::ostringstream failures, figures;
+  for (const auto& file : corpus) {
+    const auto reference = ReadPng(file.path.string() + ".png");
+    ASSERT_TRUE(reference) << file.name << ": no reference drawing";
+    const backend::Pixels ours = picture_test::OverWhite(LoadPictureFile(file.path.string()));
+    if (ours.width != reference->width || ours.height != reference->height) {
+      failures << "\n  " << file.name << ": drawn " << ours.width << " x " << ours.height
+               << ", the system's " << reference->width << " x " << reference->height;
+      continue;
+    }
+    const auto difference = picture_test::MeasureDifference(ours, *reference, kReach, kTolerance);
+    const int pixels = ours.width * ours.height;
+    const double share = double(difference.differing) / pixels;
+    figures << file.name << " " << difference.differing << " " << pixels << "\n";
+    const auto excuse = kExcused.find(file.name);
+    const double allowed = excuse != kExcused.end() ? excuse->second.share : kEdgeShare;
+    if (allowed >= 0 && share > allowed) {
+      std::string sheet = file.name;
+      std::replace(sheet.begin(), sheet.end(), '/', '-');
+      backend::SavePng(difference.sheet, (sheets / (sheet + ".png")).string());
+      failures << "\n  " << file.name << ": " << difference.differing << " pixels of " << pixels
+               << " differ (" << 100 * share << " %, at most " << 100 * allowed << " %)";
+    }
+  }
+  std::ofstream(sheets / "differences.txt") << figures.str();
+  EXPECT_TRUE(failures.str().empty())
+      << "drawn otherwise than the system draws them (ours, the system's, the differing pixels "
+         "in red: "
+      << sheets.string() << "/<writer>-<file>.png):" << failures.str();
+}
+
+}  // namespace
+#endif
