@@ -14,19 +14,13 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "tests/helpers/MetafileCorpus.h"
 #include "tests/helpers/PictureDifference.h"
 #include "vcl/PictureLoader.h"
-#include "vcl/platform/Drawing.h"
 
 namespace {
 
@@ -34,65 +28,37 @@ constexpr int kReach = 1;
 constexpr int kTolerance = 40;
 constexpr double kEdgeShare = 0.01;
 
-// Files held to more, or not at all (a negative share), and why.
-struct Excuse {
-  double share;
-  const char* reason;
-};
-const std::map<std::string, Excuse> kExcused = {};
+const std::map<std::string, picture_test::Excuse> kExcused = {};
 
 std::optional<backend::Pixels> ReadPng(const std::string& path) {
   cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    return std::nullopt;
+  std::optional<backend::Pixels> pixels;
+  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+    pixels.emplace(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < pixels->height; ++y)
+      for (int x = 0; x < pixels->width; ++x)
+        pixels->At(x, y) =
+            reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] | 0xFF000000u;
   }
-  backend::Pixels pixels(cairo_image_surface_get_width(surface),
-                         cairo_image_surface_get_height(surface));
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < pixels.height; ++y)
-    for (int x = 0; x < pixels.width; ++x)
-      pixels.At(x, y) = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] | 0xFF000000u;
   cairo_surface_destroy(surface);
   return pixels;
 }
 
 TEST(MetafileCorpus, OurPlayersDrawWhatTheSystemDraws) {
-  const auto corpus = picture_test::MetafileCorpus(TEST_DATA_DIR "/metafiles/real");
+  const auto corpus = picture_test::MetafileCorpus();
   ASSERT_GE(corpus.size(), 100u) << "the corpus is missing from " TEST_DATA_DIR "/metafiles/real";
-  const std::filesystem::path sheets = TEST_BINARY_DIR "/metafile-corpus";
-  std::filesystem::remove_all(sheets);
-  std::filesystem::create_directories(sheets);
-  std::ostringstream failures, figures;
+  picture_test::CorpusComparison comparison(TEST_BINARY_DIR "/metafile-corpus", kReach, kTolerance,
+                                            kEdgeShare, kExcused);
   for (const auto& file : corpus) {
     const auto reference = ReadPng(file.path.string() + ".png");
     ASSERT_TRUE(reference) << file.name << ": no reference drawing";
-    const backend::Pixels ours = picture_test::OverWhite(LoadPictureFile(file.path.string()));
-    if (ours.width != reference->width || ours.height != reference->height) {
-      failures << "\n  " << file.name << ": drawn " << ours.width << " x " << ours.height
-               << ", the system's " << reference->width << " x " << reference->height;
-      continue;
-    }
-    const auto difference = picture_test::MeasureDifference(ours, *reference, kReach, kTolerance);
-    const int pixels = ours.width * ours.height;
-    const double share = double(difference.differing) / pixels;
-    figures << file.name << " " << difference.differing << " " << pixels << "\n";
-    const auto excuse = kExcused.find(file.name);
-    const double allowed = excuse != kExcused.end() ? excuse->second.share : kEdgeShare;
-    if (allowed >= 0 && share > allowed) {
-      std::string sheet = file.name;
-      std::replace(sheet.begin(), sheet.end(), '/', '-');
-      backend::SavePng(difference.sheet, (sheets / (sheet + ".png")).string());
-      failures << "\n  " << file.name << ": " << difference.differing << " pixels of " << pixels
-               << " differ (" << 100 * share << " %, at most " << 100 * allowed << " %)";
-    }
+    comparison.Compare(file, picture_test::OverWhite(LoadPictureFile(file.path.string())),
+                       *reference);
   }
-  std::ofstream(sheets / "differences.txt") << figures.str();
-  EXPECT_TRUE(failures.str().empty())
-      << "drawn otherwise than the system draws them (ours, the system's, the differing pixels "
-         "in red: "
-      << sheets.string() << "/<writer>-<file>.png):" << failures.str();
+  const std::string failures = comparison.Failures();
+  EXPECT_TRUE(failures.empty()) << failures;
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #pragma once
 // The corpus of WMF and EMF files written by real programs (tests/data/metafiles/real/<writer>/,
 // remade by scripts/make-metafile-corpus.py), each with the system's drawing of it beside it
-// (<file>.png) and its manifest (<file>.txt).
-#include <algorithm>
+// (<file>.png) and its manifest (<file>.txt), and what the corpus tests measure of our drawings.
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "vcl/base/Pixels.h"
 
 namespace picture_test {
 
@@ -15,19 +18,37 @@ struct CorpusFile {
   bool enhanced = false;
 };
 
-inline std::vector<CorpusFile> MetafileCorpus(const std::filesystem::path& folder) {
-  std::vector<CorpusFile> files;
-  for (const auto& writer : std::filesystem::directory_iterator(folder))
-    for (const auto& entry : std::filesystem::directory_iterator(writer.path())) {
-      const std::string extension = entry.path().extension().string();
-      if (extension != ".emf" && extension != ".wmf") continue;
-      files.push_back({entry.path(),
-                       writer.path().filename().string() + "/" + entry.path().filename().string(),
-                       extension == ".emf"});
-    }
-  std::sort(files.begin(), files.end(),
-            [](const CorpusFile& a, const CorpusFile& b) { return a.name < b.name; });
-  return files;
-}
+std::vector<CorpusFile> MetafileCorpus();
+
+// A file held to another share of differing pixels, or to none when negative, and why.
+struct Excuse {
+  double share;
+  const char* reason;
+};
+
+// Our drawing of each file against the reference, with the tolerance the test states: a file
+// fails when more than its share of pixels differ (tests/helpers/PictureDifference.h). Each
+// failing file leaves a sheet (ours, the reference, the differing pixels in red) in folder, and
+// every file its figures in folder/differences.txt.
+class CorpusComparison {
+ public:
+  CorpusComparison(std::filesystem::path folder, int reach, int tolerance, double share,
+                   std::map<std::string, Excuse> excused);
+  ~CorpusComparison();
+  CorpusComparison(const CorpusComparison&) = delete;
+  CorpusComparison& operator=(const CorpusComparison&) = delete;
+
+  void Compare(const CorpusFile& file, const backend::Pixels& ours,
+               const backend::Pixels& reference);
+  // Empty when every file passed; else a line for each file that failed, and by how much.
+  std::string Failures() const;
+
+ private:
+  std::filesystem::path folder_;
+  int reach_, tolerance_;
+  double share_;
+  std::map<std::string, Excuse> excused_;
+  std::ostringstream failures_, figures_;
+};
 
 }  // namespace picture_test
