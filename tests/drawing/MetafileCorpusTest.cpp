@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "tests/helpers/MetafileCorpus.h"
@@ -54,8 +55,12 @@ TEST(MetafileCorpus, OurPlayersDrawWhatTheSystemDraws) {
   for (const auto& file : corpus) {
     const auto reference = ReadPng(file.path.string() + ".png");
     ASSERT_TRUE(reference) << file.name << ": no reference drawing";
-    comparison.Compare(file, picture_test::OverWhite(LoadPictureFile(file.path.string())),
-                       *reference);
+    try {
+      comparison.Compare(file, picture_test::OverWhite(LoadPictureFile(file.path.string())),
+                         *reference);
+    } catch (const std::exception& e) {
+      comparison.NotDrawn(file, e.what());
+    }
   }
   const std::string failures = comparison.Failures();
   EXPECT_TRUE(failures.empty()) << failures;

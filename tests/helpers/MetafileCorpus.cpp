@@ -59,6 +59,11 @@ void CorpusComparison::Compare(const CorpusFile& file, const backend::Pixels& ou
             << " differ (" << 100 * share << " %, at most " << 100 * allowed << " %)";
 }
 
+void CorpusComparison::NotDrawn(const CorpusFile& file, const std::string& why) {
+  figures_ << file.name << " not drawn\n";
+  failures_ << "\n  " << file.name << ": not drawn: " << why;
+}
+
 std::string CorpusComparison::Failures() const {
   if (failures_.str().empty()) return {};
   return "drawn otherwise than the reference (sheets of ours, the reference and the differing "

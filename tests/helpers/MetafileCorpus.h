@@ -40,6 +40,8 @@ class CorpusComparison {
 
   void Compare(const CorpusFile& file, const backend::Pixels& ours,
                const backend::Pixels& reference);
+  // A file our players refused or could not draw.
+  void NotDrawn(const CorpusFile& file, const std::string& why);
   // Empty when every file passed; else a line for each file that failed, and by how much.
   std::string Failures() const;
 
