@@ -14,6 +14,7 @@ artwork is to change; it installs what it uses with apt-get.
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -41,9 +42,37 @@ LICENCES = {
     "xfig-libs": "xfig licence (MIT-like permission notice, Debian xfig-libs copyright)",
     "gnuplot": "drawn by gnuplot from the commands in this manifest (no artwork)",
 }
-# Where GDI under wine draws a file otherwise than Windows does, and what Windows draws: written
-# into that file's manifest; the tests hold our players to what Windows draws.
-WINE_NOTES: dict[str, str] = {}
+# Where GDI under wine draws a record otherwise than Windows does, and what the reference does
+# instead (tests/windows/corpus/SystemMetafileDrawing.cpp): written into the manifest of each file that
+# has such a record. The tests hold our players to what Windows draws.
+EMR_EXTCREATEPEN = 95
+WINE_NOTES = {
+    EMR_EXTCREATEPEN: "EMR_EXTCREATEPEN: 64-bit wine 8.0 reads the record's EXTLOGPEN32 as its own "
+                      "EXTLOGPEN, whose 8-byte hatch moves the fields 4 bytes on, and makes no pen "
+                      "(the outlines drawn with it go missing, or are drawn with the pen selected "
+                      "before); Windows makes the pen the record describes. The reference makes it "
+                      "with ExtCreatePen from the record's fields, as Windows does.",
+}
+
+
+def emf_record_types(path):
+    data = path.read_bytes()
+    types, at = set(), 0
+    while path.suffix == ".emf" and at + 8 <= len(data):
+        kind, size = struct.unpack_from("<II", data, at)
+        types.add(kind)
+        if size < 8 or kind == 14:
+            break
+        at += size
+    return types
+
+
+def note_wine(path):
+    """Writes the wine lines of a file's manifest from the records it has."""
+    manifest = Path(f"{path}.txt")
+    lines = [l for l in manifest.read_text().splitlines() if not l.startswith("wine:")]
+    lines += [f"wine: {WINE_NOTES[t]}" for t in sorted(emf_record_types(path)) if t in WINE_NOTES]
+    manifest.write_text("\n".join(lines) + "\n")
 
 
 def run(args, **kw):
@@ -155,8 +184,6 @@ class Writer:
             f"command: {command}",
             f"size: {size[0]} x {size[1]} pixels",
         ]
-        if target.name in WINE_NOTES:
-            lines.append(f"wine: {WINE_NOTES[target.name]}")
         Path(f"{target}.txt").write_text("\n".join(lines) + "\n")
         return True
 
@@ -344,6 +371,8 @@ def make_references():
             shutil.copy(font, fonts)
         run(["wine", "reg", "add", r"HKCU\Software\Wine\Drivers", "/v", "Graphics", "/d", "null",
              "/f"], env=env, capture_output=True)
+        # One wine server for every file, rather than one started for each.
+        run(["wineserver", "-p"], env=env)
         drawn = prefix / "drawn.png"
         failed = []
         for path in corpus_files():
@@ -354,8 +383,10 @@ def make_references():
             if played.returncode != 0 or not drawn.exists():
                 failed.append(f"{path}: exit status {played.returncode} {played.stderr.strip()}")
                 continue
-            run(["convert", str(drawn), f"PNG24:{path}.png"])
+            run(["convert", str(drawn), "-strip", "-define", "png:exclude-chunk=date,time",
+                 f"PNG24:{path}.png"])
             drawn.unlink()
+            note_wine(path)
     finally:
         subprocess.run(["wineserver", "-k"], env=env)
         shutil.rmtree(prefix)

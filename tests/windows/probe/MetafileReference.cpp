@@ -1,5 +1,5 @@
-// Draws a WMF or EMF file as the system does (tests/windows/SystemMetafileDrawing.h) and saves
-// the picture as PNG: the references of the corpus of real metafiles, made under wine by
+// Draws a WMF or EMF file as the system does (tests/windows/corpus/SystemMetafileDrawing.h) and
+// saves the picture as PNG: the references of the corpus of real metafiles, made under wine by
 // scripts/make-metafile-corpus.py.
 //   metafile_reference FILE.wmf|FILE.emf OUT.png
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "tests/windows/SystemMetafileDrawing.h"
+#include "tests/windows/corpus/SystemMetafileDrawing.h"
 #include "vcl/platform/Drawing.h"
 
 int main(int argc, char** argv) {
