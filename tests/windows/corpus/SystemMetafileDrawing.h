@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "vcl/base/Geometry.h"
 #include "vcl/base/Pixels.h"
 #include "vcl/platform/win32/WinApi.h"
 
