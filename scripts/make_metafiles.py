@@ -16,6 +16,14 @@ record by record here.
   shapes.emf: EMF, 120 x 80 pixels: the same drawing with EMF records (16-bit polygons, a
               StretchDIBits bitmap and ExtTextOutW).
 
+  records.emf: EMF, 96 x 64 pixels: one of each record the player draws with since it follows
+               paths, raster operations, brushes, pens, text advances, clipping and transforms
+               (a disk of four curves in a path, a mask pair, hatched and pattern brushes, a
+               geometric pen, spaced text, clip rectangles and a clip path, a world transform,
+               regions): a seed for the fuzzer more than a picture.
+  records.wmf: placeable WMF, 96 x 64 pixels: the same for the WMF records (pattern blits, a
+               DIB pattern brush, spaced text, clip rectangles, pixels).
+
 Usage: make_metafiles.py OUTPUT_FOLDER
 """
 import struct
@@ -238,6 +246,119 @@ def make_shapes_emf():
     return emr(1, payload) + b"".join(body)
 
 
+def emf_file(body, width, height):
+    frame = (0, 0, round(width * 2540 / 96), round(height * 2540 / 96))
+    body = body + [emr(14, struct.pack("<III", 0, 16, 20))]
+    size = 88 + sum(len(r) for r in body)
+    payload = struct.pack("<iiii", 0, 0, width - 1, height - 1)
+    payload += struct.pack("<iiii", *frame)
+    payload += struct.pack("<IIIIHHIII", 0x464D4520, 0x10000, size, len(body) + 1, 10, 0, 0, 0, 0)
+    payload += struct.pack("<iiii", 1024, 768, 271, 203)
+    return emr(1, payload) + b"".join(body)
+
+
+def make_records_emf():
+    none = struct.pack("<iiii", 0, 0, 0, 0)
+    dib = dib_4x2()
+    bits = len(dib) - 40
+
+    def points16(*xy):
+        return struct.pack(f"<{len(xy)}h", *xy)
+
+    def stretch_dib(x, y, rop):
+        return emr(81, none + struct.pack("<iiiiiiIIIIIIii", x, y, 0, 0, 4, 2, 80, 40, 120, bits,
+                                          0, rop, 20, 10) + dib)
+
+    def blt(kind, rop, extra=b""):
+        fields = none + struct.pack("<iiiiIii", 50, 30, 20, 10, rop, 0, 0)
+        fields += struct.pack("<ffffff", 1, 0, 0, 1, 0, 0) + struct.pack("<II", 0, 0)
+        at = 8 + len(fields) + 16 + len(extra)
+        return emr(kind, fields + struct.pack("<IIII", at, 40, at + 40, bits) + extra + dib)
+
+    region = struct.pack("<IIII", 32, 1, 2, 32) + struct.pack("<iiii", 80, 0, 96, 64)
+    region += struct.pack("<iiii", 80, 0, 96, 8) + struct.pack("<iiii", 88, 8, 96, 16)
+    text = "Ab".encode("utf-16-le")
+    body = [
+        emr(37, struct.pack("<I", 0x80000008)),
+        emr(37, struct.pack("<I", 0x80000004)),
+        emr(59, b""), emr(27, struct.pack("<ii", 70, 32)),
+        emr(88, none + struct.pack("<I", 3) + points16(70, 20, 60, 10, 48, 10)),
+        emr(88, none + struct.pack("<I", 3) + points16(36, 10, 26, 20, 26, 32)),
+        emr(88, none + struct.pack("<I", 3) + points16(26, 44, 36, 54, 48, 54)),
+        emr(88, none + struct.pack("<I", 3) + points16(60, 54, 70, 44, 70, 32)),
+        emr(61, b""), emr(60, b""), emr(62, none),
+        emr(59, b""), emr(27, struct.pack("<ii", 5, 5)), emr(54, struct.pack("<ii", 20, 5)),
+        emr(55, struct.pack("<iiiiiiii", 5, 5, 30, 30, 30, 5, 5, 30)),
+        emr(41, struct.pack("<iiIff", 15, 15, 8, 0, 270)),
+        emr(56, none + struct.pack("<I", 3) + struct.pack("<iiiiii", 1, 1, 9, 1, 9, 9)
+            + bytes([6, 2, 3, 0])),
+        emr(60, b""), emr(64, none), emr(68, b""),
+        emr(39, struct.pack("<IIII", 1, 2, colorref(0, 0, 255), 5)),
+        emr(37, struct.pack("<I", 1)), emr(43, struct.pack("<iiii", 0, 40, 30, 64)),
+        emr(94, struct.pack("<IIIIII", 2, 0, 32, 40, 72, bits) + dib),
+        emr(37, struct.pack("<I", 2)), emr(43, struct.pack("<iiii", 30, 40, 60, 64)),
+        emr(93, struct.pack("<IIIIII", 3, 0, 32, 40, 72, bits) + dib),
+        emr(95, struct.pack("<IIIIIIIIII", 4, 0, 0, 0, 0, 0x00012201, 5, 0, colorref(0, 128, 0), 0)),
+        emr(37, struct.pack("<I", 4)), emr(27, struct.pack("<ii", 60, 5)),
+        emr(54, struct.pack("<ii", 90, 20)),
+        stretch_dib(60, 40, 0x008800C6), stretch_dib(60, 40, 0x00EE0086),
+        stretch_dib(60, 50, 0x00660046),
+        blt(76, 0x00550009), blt(77, 0x00F00021), blt(116, colorref(255, 0, 0)),
+        blt(114, 0x01FF0000),
+        blt(78, 0xCCAA0020, struct.pack("<iiIIIII", 0, 0, 0, 0, 0, 0, 0)),
+        emr(20, struct.pack("<I", 7)), emr(43, struct.pack("<iiii", 1, 1, 5, 5)),
+        emr(20, struct.pack("<I", 13)),
+        emr(22, struct.pack("<I", 1)), emr(24, struct.pack("<I", colorref(128, 0, 0))),
+        emr(84, none + struct.pack("<Iffii", 1, 1, 1, 40, 30)
+            + struct.pack("<IIIiiiiI", 2, 76, 0x0004, 30, 20, 80, 40, 80) + text
+            + struct.pack("<ii", 12, 12)),
+        emr(33, b""),
+        emr(30, struct.pack("<iiii", 10, 10, 80, 50)),
+        emr(29, struct.pack("<iiii", 20, 20, 30, 30)),
+        emr(26, struct.pack("<ii", 2, 2)),
+        emr(36, struct.pack("<ffffffI", 1, 0.2, -0.2, 1, 3, 3, 2)),
+        emr(42, struct.pack("<iiii", 40, 20, 60, 40)),
+        emr(35, struct.pack("<ffffff", 2, 0, 0, 2, 0, 0)),
+        emr(44, struct.pack("<iiiiii", 5, 5, 15, 12, 4, 4)),
+        emr(34, struct.pack("<i", -1)),
+        emr(75, struct.pack("<II", len(region), 1) + region),
+        emr(71, none + struct.pack("<II", len(region), 1) + region),
+        emr(74, none + struct.pack("<I", len(region)) + region),
+        emr(75, struct.pack("<II", 0, 5)),
+        emr(15, struct.pack("<iiI", 3, 3, colorref(255, 0, 255))),
+        emr(57, struct.pack("<I", 2)), emr(45, struct.pack("<iiiiiiii", 60, 10, 90, 30, 90, 20, 60, 20)),
+    ]
+    return emf_file(body, 96, 64)
+
+
+def make_records_wmf():
+    dib = dib_4x2()
+    words = list(struct.unpack(f"<{len(dib) // 2}h", dib))
+    text = list(struct.unpack("<2h", b"Abc\0")) + [10, 11, 12]
+    records = [
+        wmf_record(0x0107, 3),
+        wmf_record(0x0142, 3, 0, *words),                 # DibCreatePatternBrush: object 0
+        wmf_record(0x012D, 0),
+        wmf_record(0x061D, 0x0021, 0x00F0, 30, 40, 0, 0),  # PatBlt(PATCOPY)
+        wmf_record(0x061D, 0x0009, 0x0055, 10, 10, 5, 5),  # PatBlt(DSTINVERT)
+        struct.pack("<IHHIH", 7, 0x02FC, 2, colorref(0, 0, 255), 4),  # hatched brush: object 1
+        wmf_record(0x012D, 1),
+        wmf_record(0x041B, 60, 90, 40, 50),
+        wmf_record(0x0416, 50, 80, 10, 10),                # IntersectClipRect
+        wmf_record(0x0415, 30, 30, 20, 20),                # ExcludeClipRect
+        wmf_record(0x0220, 2, 2),                          # OffsetClipRgn
+        wmf_record(0x0104, 7),                             # SetROP2(R2_XORPEN)
+        wmf_record(0x0418, 40, 60, 20, 40),
+        wmf_record(0x0104, 13),
+        wmf_record(0x0A32, 30, 40, 3, 0, *text),           # ExtTextOut with advances
+        wmf_record(0x041F, 0x00FF, 0x0000, 3, 3),          # SetPixel
+        wmf_record(0x0940, 0x0020, 0x0088, 0, 0, 2, 4, 0, 0, *words),  # DibBitBlt(SRCAND)
+        wmf_record(0x0B41, 0x0086, 0x00EE, 2, 4, 0, 0, 10, 20, 5, 60, *words),  # SRCPAINT
+        wmf_record(0x0000),
+    ]
+    return wmf_file(records, 96, 64, 96, objects=4)
+
+
 def main():
     out = Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
@@ -245,6 +366,8 @@ def main():
     (out / "sample.emf").write_bytes(make_emf())
     (out / "shapes.wmf").write_bytes(make_shapes_wmf())
     (out / "shapes.emf").write_bytes(make_shapes_emf())
+    (out / "records.emf").write_bytes(make_records_emf())
+    (out / "records.wmf").write_bytes(make_records_wmf())
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@
 a picture may have, and an icon whose image is PNG-compressed.
 
   png-entry.ico              a 32 x 32 image stored as PNG (left half green, right half clear)
+  no-mask.ico                a 32 x 32 24-bit image without its mask (left half green, right
+                             half blue), as some icon writers leave it
   rle-4096.bmp               run-length 8-bit, 4096 x 4096 declared in about 1 KB
   palette-over-depth.bmp     4 bits a pixel with 17 colours declared
   rle-palette-over-depth.bmp run-length 8-bit with 300 colours declared
@@ -50,6 +52,9 @@ def main():
     green, clear = bytes([0, 192, 0, 255]), bytes(4)
     rows = [green * 16 + clear * 16 for _ in range(32)]
     (out / "png-entry.ico").write_bytes(icon(png(32, 32, rows)))
+    colours = (bytes([0, 255, 0]) * 16 + bytes([255, 0, 0]) * 16) * 32
+    info = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 24, 0, len(colours), 0, 0, 0, 0)
+    (out / "no-mask.ico").write_bytes(icon(info + colours, bits=24))
 
     # Each row: one run of 255 and the rest left to the end-of-line; then end of bitmap.
     runs = (bytes([255, 1, 0, 0]) * 200) + bytes([0, 1])

@@ -63,11 +63,21 @@ void CheckIcon(const std::filesystem::path& root, const std::string& section,
       Find(root, section, key, relative, "icon-missing",
            "icône introuvable : sa case reste vide et le lanceur affiche une boîte d'erreur", out);
   if (actual.empty()) return;
+  const std::string path = Utf8FromPath(root / PathFromUtf8(actual));
   try {
-    LoadPictureFile(Utf8FromPath(root / PathFromUtf8(actual)));
+    LoadPictureFile(path);
   } catch (const Exception& e) {
     out.push_back({Level::Error, "icon-unreadable", section, key, relative,
                    "icône illisible (« " + e.Message() +
                        " ») : sa case reste vide et le lanceur affiche ce message"});
+    return;
   }
+  const std::vector<std::string> skipped = SkippedMetafileRecords(path);
+  if (skipped.empty()) return;
+  std::string names;
+  for (const std::string& name : skipped) names += (names.empty() ? "" : ", ") + name;
+  out.push_back({Level::Warning, "icon-records-skipped", section, key, relative,
+                 "le lanceur Linux ne dessine pas les enregistrements " + names +
+                     " de ce métafichier : l'icône y sera incomplète, alors que Windows la "
+                     "dessine entière"});
 }

@@ -36,6 +36,13 @@ const TBitmap::Data& TBitmap::Data::Decoded() const {
 }
 
 void TBitmap::Data::Measure() const {
+  if (pixels_.Empty() && native_ && native_->Width() > 0 && native_->Height() > 0) {
+    width_ = native_->Width();
+    height_ = native_->Height();
+    opaque_ = native_->Opaque();
+    bottomLeft_ = native_->At(0, height_ - 1);
+    return;
+  }
   if (pixels_.Empty()) return;
   width_ = pixels_.width;
   height_ = pixels_.height;

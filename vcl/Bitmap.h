@@ -57,6 +57,8 @@ class TBitmap {
    public:
     // native, when given, is the backend's picture of those pixels already made (a metafile
     // that plays itself again at each scale).
+    // Without pixels, the native picture is all there is: measured on it, read back only when
+    // asked for.
     explicit Data(backend::Pixels pixels, std::shared_ptr<backend::NativeImage> native = nullptr)
         : pixels_(std::move(pixels)), native_(std::move(native)) {
       Measure();

@@ -4,6 +4,7 @@
 #include "vcl/SysUtils.h"
 #include "vcl/base/Ansi.h"
 #include "vcl/formats/IconDirectory.h"
+#include "vcl/formats/SkippedRecords.h"
 #include "vcl/platform/Files.h"
 #include "vcl/platform/PictureDecoder.h"
 
@@ -85,4 +86,18 @@ backend::Pixels LoadPictureBytes(const unsigned char* data, std::size_t size,
   return Decode(std::string_view(reinterpret_cast<const char*>(data), size),
                 KindOf(WithoutDot(ext)), false)
       .pixels;
+}
+
+std::vector<std::string> SkippedMetafileRecords(const std::string& path) {
+  const PictureKind kind = KindOf(WithoutDot(ExtractFileExt(path)));
+  if (kind != PictureKind::Metafile && kind != PictureKind::EnhancedMetafile) return {};
+  const auto bytes = backend::LoadFileBytes(path, kMaxPictureBytes);
+  if (!bytes) return {};
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
+  if (kind == PictureKind::EnhancedMetafile) {
+    const auto emf = formats::EmfFile::Check(data, bytes->size());
+    return emf ? formats::SkippedRecords(*emf) : std::vector<std::string>{};
+  }
+  const auto wmf = formats::WmfFile::Check(data, bytes->size());
+  return wmf ? formats::SkippedRecords(*wmf) : std::vector<std::string>{};
 }

@@ -4,6 +4,7 @@
 // 32 × 32 image where it has one.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "vcl/base/Pixels.h"
 #include "vcl/platform/PictureDecoder.h"
@@ -22,3 +23,7 @@ backend::PictureToDraw LoadPictureFileToDraw(const std::string& path);
 // extension, with or without its dot.
 backend::Pixels LoadPictureBytes(const unsigned char* data, std::size_t size,
                                  const std::string& ext);
+
+// The records of the metafile at path that the Linux players leave out and the system's would
+// draw with (none for another kind of picture, or a file that cannot be read or checked).
+std::vector<std::string> SkippedMetafileRecords(const std::string& path);

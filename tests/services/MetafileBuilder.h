@@ -1,6 +1,7 @@
 #pragma once
 // Small WMF and EMF files put together record by record, for the players' tests.
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -85,6 +86,51 @@ inline std::string Emf(const std::vector<std::string>& records, int width = 96, 
   Put32(header, 1);
   Put32(header, 88);
   return header + h + body;
+}
+
+// Two 16-bit coordinates packed as a 32-bit value, x first, as the 16-bit EMF records hold them.
+inline std::int64_t Point16(int x, int y) {
+  return (x & 0xFFFF) | (static_cast<std::int64_t>(y & 0xFFFF) << 16);
+}
+
+// A 32-bit float's bits, as EMF records hold angles and transforms.
+inline std::int64_t FloatBits(float f) {
+  std::uint32_t bits;
+  static_assert(sizeof bits == sizeof f);
+  std::memcpy(&bits, &f, sizeof f);
+  return bits;
+}
+
+// A bottom-up 24-bit DIB (its info header, then its rows) of the 0xRRGGBB pixels, rows given
+// top first.
+inline std::string Dib24(int width, const std::vector<std::uint32_t>& topDown) {
+  const int height = static_cast<int>(topDown.size()) / width;
+  std::string dib;
+  for (std::int64_t v : {40, width, height}) Put32(dib, v);
+  Put16(dib, 1);
+  Put16(dib, 24);
+  for (int i = 0; i < 6; ++i) Put32(dib, 0);
+  for (int row = height - 1; row >= 0; --row) {
+    std::string bytes;
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t c = topDown[row * width + x];
+      bytes += static_cast<char>(c & 0xFF);
+      bytes += static_cast<char>((c >> 8) & 0xFF);
+      bytes += static_cast<char>((c >> 16) & 0xFF);
+    }
+    while (bytes.size() % 4) bytes += '\0';
+    dib += bytes;
+  }
+  return dib;
+}
+
+// EMR_STRETCHDIBITS of the whole of a DIB (no colour table) onto the destination.
+inline std::string EmfStretchDib(int x, int y, int w, int h, int dibWidth, int dibHeight,
+                                 const std::string& dib, std::uint32_t rop) {
+  return EmfRecord(81,
+                   {0, 0, 0, 0, x, y, 0, 0, dibWidth, dibHeight, 80, 40, 120,
+                    static_cast<std::int64_t>(dib.size()) - 40, 0, rop, w, h},
+                   dib);
 }
 
 }  // namespace metafile_test

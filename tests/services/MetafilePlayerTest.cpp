@@ -40,20 +40,33 @@ class RecordingCanvas : public formats::MetafileCanvas {
     backend::Rgb color;
   };
   std::vector<FillCall> fills;
+  std::vector<formats::Paint> paints;
+  std::vector<std::vector<formats::Figure>> filled;
   std::vector<formats::StrokeStyle> strokes;
+  std::vector<formats::Composition> compositions;
   std::vector<formats::TextLine> texts;
   std::vector<std::pair<backend::Size, Box>> images;
 
-  void Fill(const std::vector<formats::Figure>& f, formats::FillRule, backend::Rgb c) override {
-    fills.push_back({Bounds(f), c});
+  void Fill(const std::vector<formats::Figure>& f, formats::FillRule,
+            const formats::Paint& p) override {
+    fills.push_back({Bounds(f), p.color});
+    paints.push_back(p);
+    filled.push_back(f);
   }
   void Stroke(const std::vector<formats::Figure>&, const formats::StrokeStyle& s) override {
     strokes.push_back(s);
   }
-  void Text(const formats::TextLine& line) override { texts.push_back(line); }
-  void Image(const backend::Pixels& p, formats::PointF a, formats::PointF b) override {
+  double Text(const formats::TextLine& line) override {
+    texts.push_back(line);
+    double advance = 0;
+    for (double a : line.advances) advance += a;
+    return advance;
+  }
+  void Image(const backend::Pixels& p, formats::PointF a, formats::PointF b, double) override {
     images.push_back({{p.width, p.height}, {a.x, a.y, b.x, b.y}});
   }
+  void Compose(const formats::Composition& c) override { compositions.push_back(c); }
+  void Clip(const std::vector<formats::ClipArea>&) override {}
 };
 
 // Whether the file passes its check and plays whole.
@@ -188,6 +201,92 @@ TEST(EmfPlayer, StockObjectsAndDeletedSlots) {
   EXPECT_EQ(canvas.fills[0].color, 0u);
   EXPECT_EQ(canvas.fills[1].color, 0xFF0000u);  // a deleted object stays selected
   EXPECT_TRUE(canvas.strokes.empty());
+}
+
+// EMR_EXTTEXTOUTW at (x, y) of two UTF-16 characters, with their advances when given.
+std::string EmfText(int x, int y, const std::u16string& text, std::vector<int> advances) {
+  std::string tail;
+  for (char16_t c : text) Put16(tail, c);
+  while (tail.size() % 4) tail += '\0';
+  const std::int64_t dxAt = advances.empty() ? 0 : 76 + static_cast<std::int64_t>(tail.size());
+  for (int a : advances) Put32(tail, a);
+  return EmfRecord(
+      84,
+      {0, 0, 0, 0, 1, 0, 0, x, y, static_cast<std::int64_t>(text.size()), 76, 0, 0, 0, 0, 0, dxAt},
+      tail);
+}
+
+TEST(EmfPlayer, TextTakesItsAdvancesAndUpdatesThePositionWhenAligned) {
+  RecordingCanvas canvas;
+  ASSERT_TRUE(
+      Play(Emf({EmfText(5, 6, u"AB", {30, 40}), EmfRecord(22, {1}),  // TA_UPDATECP
+                EmfRecord(27, {10, 20}), EmfText(0, 0, u"C", {25}), EmfText(0, 0, u"D", {})}),
+           canvas, true));
+  ASSERT_EQ(canvas.texts.size(), 3u);
+  ASSERT_EQ(canvas.texts[0].advances.size(), 2u);
+  EXPECT_NEAR(canvas.texts[0].advances[0], 30, 0.1);
+  EXPECT_NEAR(canvas.texts[0].advances[1], 40, 0.1);
+  EXPECT_NEAR(canvas.texts[0].at.x, 5, 0.5);
+  // From the current position, which the text then moves on.
+  EXPECT_NEAR(canvas.texts[1].at.x, 10, 0.5);
+  EXPECT_NEAR(canvas.texts[1].at.y, 20, 0.5);
+  EXPECT_NEAR(canvas.texts[2].at.x, 35, 0.5);
+  EXPECT_TRUE(canvas.texts[2].advances.empty());
+}
+
+TEST(WmfPlayer, ExtTextOutTakesTheAdvancesAfterItsString) {
+  RecordingCanvas canvas;
+  std::string tail = "abc";
+  tail += '\0';
+  for (int a : {7, 8, 9}) Put16(tail, a);
+  ASSERT_TRUE(Play(Wmf({WmfRecord(0x0A32, {10, 20, 3, 0}, tail)}), canvas, false));
+  ASSERT_EQ(canvas.texts.size(), 1u);
+  EXPECT_EQ(canvas.texts[0].utf8, "abc");
+  EXPECT_EQ(canvas.texts[0].advances, (std::vector<double>{7, 8, 9}));
+}
+
+TEST(EmfPlayer, PathFiguresGoOnFromTheCurrentPositionUntilMovedOrClosed) {
+  RecordingCanvas canvas;
+  ASSERT_TRUE(Play(Emf({EmfRecord(37, {0x80000008}), EmfRecord(37, {0x80000004}), EmfRecord(59, {}),
+                        EmfRecord(27, {10, 10}), EmfRecord(54, {50, 10}),
+                        EmfRecord(6, {0, 0, 0, 0, 1, 50, 50}),  // PolylineTo
+                        EmfRecord(88, {0, 0, 0, 0, 3, Point16(30, 60), Point16(20, 60),
+                                       Point16(10, 50)}),  // PolyBezierTo16
+                        EmfRecord(61, {}),                 // CloseFigure
+                        EmfRecord(54, {5, 5}),             // a new figure from (10, 50)
+                        EmfRecord(27, {60, 60}), EmfRecord(54, {70, 60}),  // and another
+                        EmfRecord(60, {}), EmfRecord(62, {0, 0, 0, 0}),    // FillPath
+                        EmfRecord(59, {}), EmfRecord(27, {1, 1}), EmfRecord(54, {9, 1}),
+                        EmfRecord(68, {}),              // AbortPath
+                        EmfRecord(62, {0, 0, 0, 0})}),  // nothing left to fill
+                   canvas, true));
+  ASSERT_EQ(canvas.filled.size(), 1u);
+  const std::vector<formats::Figure>& figures = canvas.filled[0];
+  ASSERT_EQ(figures.size(), 3u);
+  EXPECT_TRUE(figures[0].closed);
+  EXPECT_GT(figures[0].points.size(), 4u);
+  EXPECT_NEAR(figures[0].points.back().x, 10, 0.5);
+  EXPECT_NEAR(figures[0].points.back().y, 50, 0.5);
+  ASSERT_EQ(figures[1].points.size(), 2u);
+  EXPECT_NEAR(figures[1].points[0].y, 50, 0.5);
+  EXPECT_FALSE(figures[1].closed);
+  ASSERT_EQ(figures[2].points.size(), 2u);
+  EXPECT_NEAR(figures[2].points[0].x, 60, 0.5);
+}
+
+TEST(EmfPlayer, HatchedAndPatternBrushesReachTheCanvas) {
+  RecordingCanvas canvas;
+  const std::string dib = TwoPixelDib();
+  ASSERT_TRUE(Play(Emf({EmfRecord(39, {1, 2, 0x0000FF, 3}), EmfRecord(37, {1}),
+                        EmfRecord(43, {0, 0, 10, 10}), EmfRecord(94, {2, 0, 32, 40, 72, 8}, dib),
+                        EmfRecord(37, {2}), EmfRecord(43, {0, 0, 10, 10})}),
+                   canvas, true));
+  ASSERT_EQ(canvas.paints.size(), 2u);
+  EXPECT_EQ(canvas.paints[0].hatch, formats::Hatch::BackwardDiagonal);
+  EXPECT_EQ(canvas.paints[0].color, 0xFF0000u);
+  EXPECT_EQ(canvas.paints[0].hatchBackground, 0xFFFFFFu);  // opaque background, white
+  ASSERT_TRUE(canvas.paints[1].pattern);
+  EXPECT_EQ(canvas.paints[1].pattern->width, 2);
 }
 
 std::string Message(const std::string& bytes, const char* ext) {

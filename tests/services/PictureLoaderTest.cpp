@@ -68,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{"sample.ico", 32, 32, {{4, 16, 0xFF00FF00}, {28, 16, 0x00000000}}},
         // Its one image PNG-compressed, as icon editors write them now.
         SampleCase{"png-entry.ico", 32, 32, {{4, 16, 0xFF00C000}, {28, 16, 0x00000000}}},
+        // A bitmap image without its mask, as some icon writers leave it: shown whole.
+        SampleCase{"no-mask.ico", 32, 32, {{4, 16, 0xFF00FF00}, {28, 16, 0xFF0000FF}}},
+        // One of each record the players draw with (make_metafiles.py): played whole, the
+        // disk of a path's four curves and the outline of a rectangle where they show.
+        SampleCase{"records.emf", 96, 64, {{48, 20, 0xFF000000}}},
+        SampleCase{"records.wmf", 96, 64, {{50, 50, 0xFF000000}}},
         // 65535 objects declared, 2000 created: the last brush created fills.
         SampleCase{"objects-65535.wmf", 96, 64, {{10, 10, 0xFFCF0000}}},
         // 1440 × 960 twips: 96 × 64 pixels; red, with a blue diamond on the right.

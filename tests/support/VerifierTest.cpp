@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "support/Commands.h"
+#include "tests/services/MetafileBuilder.h"
 #include "tests/support/ElfFixture.h"
 #include "tests/support/SampleMedium.h"
 
@@ -81,6 +82,12 @@ const BrokenMedium kBroken[] = {
        m.Write("Logiciels/Images/faux.bmp", "pas une image");
        m.WriteCatalogue(Product("Oscilia", "Oscilia", "faux.bmp") + Targets());
      }},
+    {"icon-records-skipped", "avertissement", 0,
+     [](SampleMedium& m) {
+       m.Write("Logiciels/Images/remplie.emf",
+               metafile_test::Emf({metafile_test::EmfRecord(53, {1, 1, 0, 1})}));
+       m.WriteCatalogue(Product("Oscilia", "Oscilia", "remplie.emf") + Targets());
+     }},
     {"target-missing", "erreur", 1,
      [](SampleMedium& m) {
        m.WriteCatalogue(
@@ -150,6 +157,21 @@ TEST(VerifierTest, DetailsNameWhatIsMissingAndTheLoadersMessage) {
       std::string::npos)
       << out;
   EXPECT_NE(out.find("« Image bitmap incorrecte »"), std::string::npos) << out;
+}
+
+TEST(VerifierTest, AnIconsSkippedRecordsAreNamedOnce) {
+  using namespace metafile_test;
+  SampleMedium medium;
+  medium.Write("Logiciels/Images/remplie.wmf",
+               Wmf({WmfRecord(0x0419, {0, 0, 1, 1}), WmfRecord(0x0429, {1, 1, 0, 0}),
+                    WmfRecord(0x0419, {0, 0, 2, 2})}));
+  medium.WriteCatalogue(Product("Oscilia", "Oscilia", "remplie.wmf") + Targets());
+  const auto out = medium.Support({"verifier"}).out;
+  EXPECT_NE(out.find("avertissement: [Oscilia] Icone, Logiciels\\Images\\remplie.wmf : le lanceur "
+                     "Linux ne dessine pas les enregistrements META_FLOODFILL, META_FRAMEREGION "
+                     "de ce métafichier"),
+            std::string::npos)
+      << out;
 }
 
 TEST(VerifierTest, ALinuxLauncherNamesWhatADesktopMayLack) {

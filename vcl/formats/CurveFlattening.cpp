@@ -15,8 +15,8 @@ std::vector<PointF> EllipseArc(PointF c, double rx, double ry, double start, dou
   // About a segment every two pixels of a full turn, within bounds.
   const double turn = std::abs(sweep) / (2 * std::numbers::pi);
   const double wanted = std::max(std::abs(rx), std::abs(ry)) * 3 * turn;
-  const int segments =
-      std::clamp(static_cast<int>(std::isfinite(wanted) ? wanted : 0), kMinSegments, kMaxSegments);
+  const int segments = static_cast<int>(
+      std::clamp<double>(std::isfinite(wanted) ? wanted : 0, kMinSegments, kMaxSegments));
   std::vector<PointF> points;
   points.reserve(segments + 1);
   for (int i = 0; i <= segments; ++i) {

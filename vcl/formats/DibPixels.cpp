@@ -9,6 +9,9 @@
 namespace formats {
 namespace {
 
+// The escapes of run-length bitmaps: a run of count 0 followed by one of these.
+constexpr unsigned kRunEndOfLine = 0, kRunEndOfBitmap = 1, kRunDelta = 2;
+
 // A bitmap header the players draw, with the red, green and blue masks of its 16- and 32-bit
 // pixels (5-5-5 unless the header says otherwise).
 struct PlayedDib {
@@ -43,6 +46,62 @@ std::uint32_t Channel(std::uint32_t value, std::uint32_t mask) {
   return ((value & mask) >> shift) * 255 / top;
 }
 
+// A premultiplied 0xAARRGGBB pixel with straight alpha.
+std::uint32_t Unpremultiplied(std::uint32_t v) {
+  const std::uint32_t a = v >> 24;
+  if (a == 0) return 0;
+  auto channel = [a](std::uint32_t c) {
+    return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+  };
+  return (a << 24) | (channel((v >> 16) & 0xFF) << 16) | (channel((v >> 8) & 0xFF) << 8) |
+         channel(v & 0xFF);
+}
+
+// The colour indexes of a run-length bitmap (8 or 4 bits a pixel), rows from the bottom; the
+// pixels a run skips or leaves keep index 0. The runs never write outside the picture.
+std::vector<std::uint8_t> RunLengthIndexes(const ByteReader& bits, int width, int height,
+                                           unsigned depth) {
+  std::vector<std::uint8_t> indexes(static_cast<std::size_t>(width) * height, 0);
+  long long x = 0, y = 0;  // y counted from the bottom row
+  auto put = [&](unsigned index) {
+    if (x < width && y < height)
+      indexes[static_cast<std::size_t>(height - 1 - y) * width + x] = index;
+    ++x;
+  };
+  std::size_t at = 0;
+  while (at + 2 <= bits.Size() && y < height) {
+    const unsigned count = bits.U8(at), value = bits.U8(at + 1);
+    at += 2;
+    if (count > 0) {
+      for (unsigned i = 0; i < count && x < width; ++i)
+        put(depth == 8 ? value : (i % 2 == 0 ? value >> 4 : value & 0xF));
+      continue;
+    }
+    switch (value) {
+      case kRunEndOfLine:
+        x = 0, ++y;
+        break;
+      case kRunEndOfBitmap:
+        return indexes;
+      case kRunDelta:
+        if (at + 2 > bits.Size()) return indexes;
+        x += bits.U8(at), y += bits.U8(at + 1);
+        at += 2;
+        break;
+      default: {  // value pixels as they are, padded to a whole 16-bit word
+        const std::size_t bytes = depth == 8 ? value : (value + 1) / 2;
+        if (at + bytes > bits.Size()) return indexes;
+        for (unsigned i = 0; i < value && x < width; ++i) {
+          const unsigned byte = bits.U8(at + (depth == 8 ? i : i / 2));
+          put(depth == 8 ? byte : (i % 2 == 0 ? byte >> 4 : byte & 0xF));
+        }
+        at += (bytes + 1) / 2 * 2;
+      }
+    }
+  }
+  return indexes;
+}
+
 }  // namespace
 
 std::uint32_t DibRows(const ByteReader& info) {
@@ -55,13 +114,28 @@ std::size_t DibHeaderBytes(const ByteReader& packed) {
 }
 
 std::optional<backend::Pixels> DecodeDib(const ByteReader& info, const ByteReader& bits,
-                                         bool paletteIndices) {
+                                         bool paletteIndices, bool premultipliedAlpha) {
   const PlayedDib dib = ReadPlayedDib(info);
   const DibHeader& h = dib.header;
-  if (h.compression != DibHeader::kRgb && h.compression != DibHeader::kBitfields)
+  const bool runLength = (h.compression == DibHeader::kRle8 && h.bits == 8) ||
+                         (h.compression == DibHeader::kRle4 && h.bits == 4);
+  if (h.compression != DibHeader::kRgb && h.compression != DibHeader::kBitfields && !runLength)
     return std::nullopt;
   if (paletteIndices && h.bits <= 8) return std::nullopt;
   const int width = static_cast<int>(h.width), height = static_cast<int>(h.Rows());
+  if (runLength) {
+    // Run-length rows go from the bottom only.
+    if (h.height < 0) return std::nullopt;
+    const std::vector<std::uint8_t> indexes = RunLengthIndexes(bits, width, height, h.bits);
+    backend::Pixels pixels(width, height);
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+      const std::size_t at = h.TableAt() + indexes[i] * h.EntryBytes();
+      pixels.argb[i] = indexes[i] < h.Colors() ? 0xFF000000u | (info.U8(at + 2) << 16) |
+                                                     (info.U8(at + 1) << 8) | info.U8(at)
+                                               : 0xFF000000u;
+    }
+    return pixels;
+  }
   const std::size_t stride = h.RowBytes();
   if (stride * height > bits.Size()) throw Malformed{};
   std::vector<std::uint32_t> table(h.Colors());
@@ -87,6 +161,7 @@ std::optional<backend::Pixels> DecodeDib(const ByteReader& info, const ByteReade
         const std::uint32_t v = h.bits == 16 ? bits.U16(rowAt + x * 2) : bits.U32(rowAt + x * 4);
         out = 0xFF000000u | (Channel(v, dib.masks[0]) << 16) | (Channel(v, dib.masks[1]) << 8) |
               Channel(v, dib.masks[2]);
+        if (premultipliedAlpha && h.bits == 32) out = Unpremultiplied(v);
       }
     }
   }

@@ -11,9 +11,10 @@ namespace formats {
 
 // The picture of the header and the bits. Throws Malformed when they do not fit each other or
 // their record; nullopt for a valid kind that is not played (run-length rows, colours that index
-// a palette).
+// a palette). With premultipliedAlpha, a 32-bit bitmap's fourth byte is its pixels' alpha, its
+// colours scaled by it (as blending records carry them).
 std::optional<backend::Pixels> DecodeDib(const ByteReader& info, const ByteReader& bits,
-                                         bool paletteIndices);
+                                         bool paletteIndices, bool premultipliedAlpha = false);
 
 // The part of pixels from (x, y) (top-left origin) of size w × h, kept inside the picture; the
 // whole picture when that part is empty.

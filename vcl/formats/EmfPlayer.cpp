@@ -1,7 +1,11 @@
 #include "vcl/formats/EmfPlayer.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "vcl/base/Ansi.h"
 #include "vcl/base/Utf16.h"
+#include "vcl/formats/DeviceStateRecords.h"
 #include "vcl/formats/DibPixels.h"
 #include "vcl/formats/EmfRecords.h"
 #include "vcl/formats/MetafilePlayback.h"
@@ -11,33 +15,28 @@ namespace {
 
 std::optional<GdiObject> StockObject(std::uint32_t index) {
   switch (index) {
-    case 0:
+    case emr::kWhiteBrush:
       return LogBrush{kBrushSolid, 0xFFFFFF};
-    case 1:
+    case emr::kLightGreyBrush:
       return LogBrush{kBrushSolid, 0xC0C0C0};
-    case 2:
+    case emr::kGreyBrush:
       return LogBrush{kBrushSolid, 0x808080};
-    case 3:
+    case emr::kDarkGreyBrush:
       return LogBrush{kBrushSolid, 0x404040};
-    case 4:
+    case emr::kBlackBrush:
+    case emr::kDcBrush:
       return LogBrush{kBrushSolid, 0};
-    case 5:
+    case emr::kNullBrush:
       return LogBrush{kBrushNull, 0};
-    case 6:
+    case emr::kWhitePen:
       return LogPen{kPenSolid, 0, 0xFFFFFF};
-    case 7:
+    case emr::kBlackPen:
+    case emr::kDcPen:
       return LogPen{kPenSolid, 0, 0};
-    case 8:
+    case emr::kNullPen:
       return LogPen{kPenNull, 0, 0};
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 16:
-    case 17:
-      return LogFont{};
   }
+  if (index >= emr::kOemFixedFont && index <= emr::kDefaultGuiFont) return LogFont{};
   return std::nullopt;
 }
 
@@ -47,6 +46,12 @@ class EmfFields {
   explicit EmfFields(const ByteReader& bytes) : b_(bytes) {}
   const ByteReader& Bytes() const { return b_; }
   double S32(std::size_t at) const { return b_.S32(at); }
+  double Float(std::size_t at) const {
+    const std::uint32_t bits = U32(at);
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return std::isfinite(f) ? f : 0;
+  }
   std::uint32_t U32(std::size_t at) const { return b_.U32(at); }
   PointF Point(std::size_t at) const { return {S32(at), S32(at + 4)}; }
   // count points from at, 32-bit or 16-bit ones.
@@ -70,13 +75,51 @@ class EmfFields {
                    U32(placeAt + emr::BitmapPlace::kBitsBytes));
   }
   // That bitmap's picture, its colours as the usage at usageAt says.
-  std::optional<backend::Pixels> Dib(std::size_t placeAt, std::size_t usageAt) const {
-    return DecodeDib(DibInfo(placeAt), DibBits(placeAt), U32(usageAt) == kPaletteIndices);
+  std::optional<backend::Pixels> Dib(std::size_t placeAt, std::size_t usageAt,
+                                     bool premultipliedAlpha = false) const {
+    if (U32(placeAt + emr::BitmapPlace::kInfoBytes) == 0) return std::nullopt;
+    return DecodeDib(DibInfo(placeAt), DibBits(placeAt), U32(usageAt) == kPaletteIndices,
+                     premultipliedAlpha);
+  }
+  // The rectangles of the region of bytes bytes at at, in the reference device's pixels.
+  std::vector<std::pair<PointF, PointF>> Region(std::size_t bytesAt, std::size_t at) const {
+    using emr::RegionData;
+    const ByteReader region = b_.Part(at, U32(bytesAt));
+    const std::size_t header = region.U32(RegionData::kHeaderBytes);
+    const std::size_t count = region.U32(RegionData::kCount);
+    const ByteReader rects = region.Items(header, count, RegionData::kRectBytes);
+    std::vector<std::pair<PointF, PointF>> out(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t r = i * RegionData::kRectBytes;
+      out[i] = {{double(rects.S32(r)), double(rects.S32(r + 4))},
+                {double(rects.S32(r + 8)), double(rects.S32(r + 12))}};
+    }
+    return out;
   }
 
  private:
   ByteReader b_;
 };
+
+constexpr StateRecordNumber kStateRecords[] = {
+    {emr::kSaveDc, StateRecord::kSaveDc},
+    {emr::kRestoreDc, StateRecord::kRestoreDc},
+    {emr::kSetBkMode, StateRecord::kBackgroundMode},
+    {emr::kSetMapMode, StateRecord::kMapMode},
+    {emr::kSetPolyFillMode, StateRecord::kPolyFillMode},
+    {emr::kSetTextAlign, StateRecord::kTextAlign},
+    {emr::kSetRop2, StateRecord::kRop2},
+    {emr::kSetBkColor, StateRecord::kBackgroundColor},
+    {emr::kSetTextColor, StateRecord::kTextColor},
+    {emr::kSetWindowOrg, StateRecord::kWindowOrg},
+    {emr::kSetWindowExt, StateRecord::kWindowExt},
+    {emr::kSetViewportOrg, StateRecord::kViewportOrg},
+    {emr::kSetViewportExt, StateRecord::kViewportExt},
+};
+
+// A monochrome brush's bitmap header, and the black and white that its bits index.
+constexpr std::size_t kMonoHeaderBytes = 40;
+constexpr std::string_view kMonoColours("\0\0\0\0\xFF\xFF\xFF\0", 8);
 
 class EmfPlayer {
  public:
@@ -92,12 +135,18 @@ class EmfPlayer {
   void Poly(std::uint32_t type, const EmfFields& r, bool small);
   void PolyPoly(std::uint32_t type, const EmfFields& r, bool small);
   void Text(const EmfFields& r, bool wide);
-  void Blt(const EmfFields& r, bool stretch);
+  void PolyDraw(const EmfFields& r, bool small);
+  void Blt(std::uint32_t type, const EmfFields& r);
+  void PatternBrush(const EmfFields& r, bool monochrome);
+  void PenEx(const EmfFields& r);
+  void Transform(const EmfFields& r, bool modify);
+  void FillRegion(const EmfFields& r, bool withBrush);
+  void ScaleExt(PointF& ext, const EmfFields& r);
   void StretchDiBits(const EmfFields& r);
   void SetDiBitsToDevice(const EmfFields& r);
   // The source part of pixels, counted from the bitmap's bottom, drawn on the destination.
-  void DrawFromBottom(const backend::Pixels& pixels, PointF src, PointF srcSize, PointF dest,
-                      PointF destSize);
+  void DrawFromBottom(const std::optional<backend::Pixels>& pixels, PointF src, PointF srcSize,
+                      PointF dest, PointF destSize, std::uint32_t rop);
 
   MetafilePlayback playback_;
   ObjectTable objects_;
@@ -129,8 +178,10 @@ void EmfPlayer::Poly(std::uint32_t type, const EmfFields& r, bool small) {
       playback_.PolylineTo(points);
       break;
     case emr::kPolyBezier:
+      playback_.PolyBezier(points);
+      break;
     case emr::kPolyBezierTo:
-      playback_.PolyBezier(points, type == emr::kPolyBezierTo);
+      playback_.PolyBezierTo(points);
       break;
   }
 }
@@ -155,49 +206,179 @@ void EmfPlayer::PolyPoly(std::uint32_t type, const EmfFields& r, bool small) {
 
 void EmfPlayer::Text(const EmfFields& r, bool wide) {
   using emr::ExtTextOut;
-  const PointF at = r.Point(ExtTextOut::kReference);
+  TextRecord text;
+  text.at = r.Point(ExtTextOut::kReference);
   const std::size_t count = r.U32(ExtTextOut::kChars);
   const std::size_t offset = r.U32(ExtTextOut::kStringOffset);
-  const unsigned options = r.U32(ExtTextOut::kOptions);
-  if (options & kTextOpaque)
-    playback_.FillRectangle(r.Point(ExtTextOut::kRectTopLeft),
-                            r.Point(ExtTextOut::kRectBottomRight),
-                            playback_.State().backgroundColor);
+  text.options = r.U32(ExtTextOut::kOptions);
+  text.rectTopLeft = r.Point(ExtTextOut::kRectTopLeft);
+  text.rectBottomRight = r.Point(ExtTextOut::kRectBottomRight);
   const ByteReader chars = r.Bytes().Items(offset, count, wide ? 2 : 1);
-  const std::string_view text = chars.Text(0, chars.Size());
-  playback_.TextOut(at, wide ? Utf16LeToUtf8(text) : AnsiToUtf8(text));
+  const std::string_view bytes = chars.Text(0, chars.Size());
+  text.utf8 = wide ? Utf16LeToUtf8(bytes) : AnsiToUtf8(bytes);
+  if (const std::size_t dxAt = r.U32(ExtTextOut::kAdvances)) {
+    // Pairs of x and y advances when the options say so; the x ones are played.
+    const std::size_t step = text.options & ExtTextOut::kAdvancePairs ? 8 : 4;
+    const ByteReader dx = r.Bytes().Items(dxAt, count, step);
+    for (std::size_t i = 0; i < count; ++i) text.advances.push_back(dx.S32(i * step));
+  }
+  playback_.TextOut(std::move(text));
 }
 
-void EmfPlayer::DrawFromBottom(const backend::Pixels& pixels, PointF src, PointF srcSize,
-                               PointF dest, PointF destSize) {
-  src.y = pixels.height - src.y - srcSize.y;
-  playback_.Bitmap(pixels, src, srcSize, dest, destSize);
+void EmfPlayer::DrawFromBottom(const std::optional<backend::Pixels>& pixels, PointF src,
+                               PointF srcSize, PointF dest, PointF destSize, std::uint32_t rop) {
+  if (pixels) src.y = pixels->height - src.y - srcSize.y;
+  playback_.Bitmap(pixels, src, srcSize, dest, destSize, rop);
 }
 
-void EmfPlayer::Blt(const EmfFields& r, bool stretch) {
+void EmfPlayer::Blt(std::uint32_t type, const EmfFields& r) {
   using emr::Blt;
   const PointF dest = r.Point(Blt::kDest), destSize = r.Point(Blt::kDestSize);
-  const std::uint32_t rop = r.U32(Blt::kRop);
-  const PointF end{dest.x + destSize.x, dest.y + destSize.y};
-  if (r.U32(Blt::kSourceInfoBytes) == 0) {  // no source bitmap: the brush or a fixed colour
-    if (rop == kPatternCopy) playback_.FillRectangle(dest, end, std::nullopt);
-    if (rop == kWhiteness) playback_.FillRectangle(dest, end, 0xFFFFFF);
-    if (rop == kBlackness) playback_.FillRectangle(dest, end, 0);
+  const PointF src = r.Point(Blt::kSource);
+  const bool stretch = type != emr::kBitBlt && type != emr::kMaskBlt;
+  const PointF srcSize = stretch ? r.Point(Blt::kSourceSize) : destSize;
+  if (type == emr::kAlphaBlend) {
+    using emr::BlendBlt;
+    const bool ownAlpha = r.Bytes().U8(BlendBlt::kAlphaFormat) & BlendBlt::kSourceAlpha;
+    if (const auto pixels = r.Dib(Blt::kSourceBitmap, Blt::kSourceUsage, ownAlpha))
+      playback_.Blend(*pixels, src, srcSize, dest, destSize,
+                      r.Bytes().U8(BlendBlt::kConstantAlpha) / 255.0);
     return;
   }
-  if (rop != kSourceCopy) return;
-  if (const auto pixels = r.Dib(Blt::kSourceBitmap, Blt::kSourceUsage))
-    playback_.Bitmap(*pixels, r.Point(Blt::kSource), stretch ? r.Point(Blt::kSourceSize) : destSize,
-                     dest, destSize);
+  std::optional<backend::Pixels> pixels = r.Dib(Blt::kSourceBitmap, Blt::kSourceUsage);
+  if (type == emr::kTransparentBlt) {
+    // The transparent colour's pixels let the destination show.
+    const backend::Rgb key = FromColorRef(r.U32(emr::BlendBlt::kTransparent));
+    if (!pixels) return;
+    for (std::uint32_t& p : pixels->argb)
+      if ((p & 0xFFFFFF) == key) p = 0;
+    playback_.Blend(*pixels, src, srcSize, dest, destSize, 1);
+    return;
+  }
+  const std::uint32_t rop = r.U32(Blt::kRop);
+  if (type == emr::kMaskBlt) {
+    using emr::MaskBlt;
+    std::optional<backend::Pixels> mask;
+    if (r.U32(MaskBlt::kMaskBitmap + emr::BitmapPlace::kInfoBytes) != 0) {
+      mask = r.Dib(MaskBlt::kMaskBitmap, MaskBlt::kMaskBitmap - 4);
+      if (mask) {
+        const PointF at = r.Point(MaskBlt::kMask);
+        auto whole = [](double v) { return static_cast<long long>(std::clamp(v, -1e9, 1e9)); };
+        mask = CropPixels(*mask, whole(at.x), whole(at.y), whole(srcSize.x), whole(srcSize.y));
+      }
+    }
+    // A quaternary operation: its foreground's table is the third byte, its background's the
+    // fourth.
+    const std::uint32_t foreground = rop & 0x00FFFFFF, background = (rop >> 8) & 0x00FF0000;
+    if (mask) {
+      playback_.Bitmap(pixels, src, srcSize, dest, destSize, foreground, mask, background);
+    } else {
+      playback_.Bitmap(pixels, src, srcSize, dest, destSize, foreground);
+    }
+    return;
+  }
+  playback_.Bitmap(pixels, src, srcSize, dest, destSize, rop);
+}
+
+void EmfPlayer::PatternBrush(const EmfFields& r, bool monochrome) {
+  using emr::CreatePatternBrush;
+  LogBrush brush{kBrushPattern, 0};
+  std::optional<backend::Pixels> pixels;
+  if (monochrome) {
+    // Its bits choose the text or the background colour: its header comes without colours, and
+    // is read with black and white ones.
+    const ByteReader info = r.DibInfo(CreatePatternBrush::kBitmap);
+    std::string withColours(info.Text(0, std::min<std::size_t>(info.Size(), kMonoHeaderBytes)));
+    withColours.resize(kMonoHeaderBytes, '\0');
+    withColours[0] = static_cast<char>(kMonoHeaderBytes),
+    withColours[1] = withColours[2] = withColours[3] = '\0';
+    withColours.append(kMonoColours);
+    pixels = DecodeDib(ByteReader(withColours), r.DibBits(CreatePatternBrush::kBitmap), false);
+  } else {
+    pixels = r.Dib(CreatePatternBrush::kBitmap, CreatePatternBrush::kUsage);
+  }
+  if (pixels) brush.pattern = std::make_shared<const backend::Pixels>(std::move(*pixels));
+  brush.monochrome = monochrome;
+  if (!brush.pattern) brush.style = kBrushNull;
+  Create(r.U32(CreatePatternBrush::kIndex), std::move(brush));
+}
+
+void EmfPlayer::PenEx(const EmfFields& r) {
+  using emr::CreatePenEx;
+  const std::uint32_t style = r.U32(CreatePenEx::kStyle);
+  LogPen pen;
+  pen.style = static_cast<int>(style & kPenStyleMask);
+  pen.geometric = style & kPenGeometric;
+  pen.width = pen.geometric ? double(r.U32(CreatePenEx::kWidth)) : 0.0;
+  pen.color = FromColorRef(r.U32(CreatePenEx::kColor));
+  pen.capJoin = style & (kPenCapMask | kPenJoinMask);
+  Create(r.U32(CreatePenEx::kIndex), pen);
+}
+
+void EmfPlayer::Transform(const EmfFields& r, bool modify) {
+  using emr::WorldTransform;
+  const std::size_t m = WorldTransform::kM11;
+  const formats::WorldTransform given{r.Float(m),      r.Float(m + 4),  r.Float(m + 8),
+                                      r.Float(m + 12), r.Float(m + 16), r.Float(m + 20)};
+  formats::WorldTransform& world = playback_.State().world;
+  switch (modify ? r.U32(WorldTransform::kMode) : WorldTransform::kSet) {
+    case WorldTransform::kIdentity:
+      world = {};
+      break;
+    case WorldTransform::kLeftMultiply:
+      world = world.After(given);
+      break;
+    case WorldTransform::kRightMultiply:
+      world = given.After(world);
+      break;
+    case WorldTransform::kSet:
+      world = given;
+      break;
+  }
+}
+
+void EmfPlayer::FillRegion(const EmfFields& r, bool withBrush) {
+  using emr::FillRgn;
+  const auto rects = withBrush ? r.Region(FillRgn::kRegionBytes, FillRgn::kRegion)
+                               : r.Region(FillRgn::kRegionBytes, FillRgn::kPaintRegion);
+  DeviceState& s = playback_.State();
+  const LogBrush brush = s.brush;
+  if (withBrush) Select(r.U32(FillRgn::kBrush));
+  // The region is in the reference device's pixels: drawn with the logical mapping lifted.
+  const DeviceState mapping = s;
+  s.world = {};
+  s.mapMode = kMapText;
+  s.windowOrg = s.viewportOrg = {};
+  for (const auto& [a, b] : rects) playback_.FillRectangle(a, {b.x - 1, b.y - 1}, std::nullopt);
+  s.world = mapping.world;
+  s.mapMode = mapping.mapMode;
+  s.windowOrg = mapping.windowOrg, s.viewportOrg = mapping.viewportOrg;
+  s.brush = brush;
+}
+
+void EmfPlayer::ScaleExt(PointF& ext, const EmfFields& r) {
+  using emr::ScaleExt;
+  if (r.S32(ScaleExt::kXDenom) && r.S32(ScaleExt::kYDenom))
+    ext = {ext.x * r.S32(ScaleExt::kXNum) / r.S32(ScaleExt::kXDenom),
+           ext.y * r.S32(ScaleExt::kYNum) / r.S32(ScaleExt::kYDenom)};
+}
+
+void EmfPlayer::PolyDraw(const EmfFields& r, bool small) {
+  using emr::PolyDraw;
+  const std::size_t count = r.U32(PolyDraw::kCount);
+  const std::vector<PointF> points = r.Points(PolyDraw::kPoints, count, small);
+  const ByteReader kinds = r.Bytes().Items(PolyDraw::kPoints + count * (small ? 4 : 8), count, 1);
+  std::vector<unsigned char> k(count);
+  for (std::size_t i = 0; i < count; ++i) k[i] = kinds.U8(i);
+  playback_.PolyDraw(points, k);
 }
 
 void EmfPlayer::StretchDiBits(const EmfFields& r) {
   using emr::StretchDiBits;
-  if (r.U32(StretchDiBits::kRop) != kSourceCopy) return;
   const PointF src = r.Point(StretchDiBits::kSource), srcSize = r.Point(StretchDiBits::kSourceSize);
   const PointF dest = r.Point(StretchDiBits::kDest), destSize = r.Point(StretchDiBits::kDestSize);
-  if (const auto pixels = r.Dib(StretchDiBits::kBitmap, StretchDiBits::kUsage))
-    DrawFromBottom(*pixels, src, srcSize, dest, destSize);
+  DrawFromBottom(r.Dib(StretchDiBits::kBitmap, StretchDiBits::kUsage), src, srcSize, dest, destSize,
+                 r.U32(StretchDiBits::kRop));
 }
 
 void EmfPlayer::SetDiBitsToDevice(const EmfFields& r) {
@@ -208,49 +389,22 @@ void EmfPlayer::SetDiBitsToDevice(const EmfFields& r) {
   const PointF src = r.Point(SetDiBitsToDevice::kSource), size = r.Point(SetDiBitsToDevice::kSize);
   const PointF dest = r.Point(SetDiBitsToDevice::kDest);
   if (const auto pixels = r.Dib(SetDiBitsToDevice::kBitmap, SetDiBitsToDevice::kUsage))
-    DrawFromBottom(*pixels, src, size, dest, size);
+    DrawFromBottom(pixels, src, size, dest, size, kSourceCopy);
 }
 
 void EmfPlayer::Play(std::uint32_t type, const EmfFields& r) {
+  if (const auto state = StateRecordOf(type, kStateRecords)) {
+    // Each holds one 32-bit value or one point after the record's header.
+    const bool point = TakesPoint(*state);
+    PlayStateRecord(playback_, *state,
+                    point || *state == StateRecord::kSaveDc
+                        ? 0
+                        : static_cast<std::int64_t>(r.S32(emr::SetMode::kMode)),
+                    point ? r.Point(emr::SetPoint::kPoint) : PointF{});
+    return;
+  }
   DeviceState& s = playback_.State();
   switch (type) {
-    case emr::kSaveDc:
-      playback_.Save();
-      break;
-    case emr::kRestoreDc:
-      playback_.Restore(static_cast<int>(r.S32(emr::RestoreDc::kSavedState)));
-      break;
-    case emr::kSetBkMode:
-      s.opaqueBackground = r.U32(emr::SetMode::kMode) == kOpaqueBackground;
-      break;
-    case emr::kSetMapMode:
-      s.mapMode = static_cast<int>(r.U32(emr::SetMode::kMode));
-      break;
-    case emr::kSetPolyFillMode:
-      s.fillRule =
-          r.U32(emr::SetMode::kMode) == kWindingFill ? FillRule::Winding : FillRule::Alternate;
-      break;
-    case emr::kSetTextAlign:
-      s.textAlign = r.U32(emr::SetMode::kMode);
-      break;
-    case emr::kSetBkColor:
-      s.backgroundColor = FromColorRef(r.U32(emr::SetColor::kColor));
-      break;
-    case emr::kSetTextColor:
-      s.textColor = FromColorRef(r.U32(emr::SetColor::kColor));
-      break;
-    case emr::kSetWindowExt:
-      s.windowExt = r.Point(emr::SetPoint::kPoint);
-      break;
-    case emr::kSetWindowOrg:
-      s.windowOrg = r.Point(emr::SetPoint::kPoint);
-      break;
-    case emr::kSetViewportExt:
-      s.viewportExt = r.Point(emr::SetPoint::kPoint);
-      break;
-    case emr::kSetViewportOrg:
-      s.viewportOrg = r.Point(emr::SetPoint::kPoint);
-      break;
     case emr::kMoveTo:
       playback_.MoveTo(r.Point(emr::SetPoint::kPoint));
       break;
@@ -266,27 +420,29 @@ void EmfPlayer::Play(std::uint32_t type, const EmfFields& r) {
     case emr::kCreatePen: {
       using emr::CreatePen;
       Create(r.U32(CreatePen::kIndex),
-             LogPen{static_cast<int>(r.U32(CreatePen::kStyle) & 0xF), r.S32(CreatePen::kWidth),
-                    FromColorRef(r.U32(CreatePen::kColor))});
+             LogPen{static_cast<int>(r.U32(CreatePen::kStyle) & kPenStyleMask),
+                    r.S32(CreatePen::kWidth), FromColorRef(r.U32(CreatePen::kColor))});
       break;
     }
-    case emr::kCreatePenEx: {
-      using emr::CreatePenEx;
-      const std::uint32_t style = r.U32(CreatePenEx::kStyle);
-      const double width =
-          style & CreatePenEx::kGeometric ? double(r.U32(CreatePenEx::kWidth)) : 0.0;
-      Create(r.U32(CreatePenEx::kIndex), LogPen{static_cast<int>(style & 0xF), width,
-                                                FromColorRef(r.U32(CreatePenEx::kColor))});
+    case emr::kCreatePenEx:
+      PenEx(r);
       break;
-    }
     case emr::kCreateBrush: {
       using emr::CreateBrush;
       const std::uint32_t style = r.U32(CreateBrush::kStyle);
-      const bool drawn = style == kBrushSolid || style == kBrushHatched;
-      Create(r.U32(CreateBrush::kIndex),
-             LogBrush{drawn ? kBrushSolid : kBrushNull, FromColorRef(r.U32(CreateBrush::kColor))});
+      LogBrush brush{kBrushNull, FromColorRef(r.U32(CreateBrush::kColor))};
+      if (style == kBrushSolid || style == kBrushHatched) brush.style = static_cast<int>(style);
+      brush.hatch = static_cast<int>(r.U32(CreateBrush::kHatch));
+      Create(r.U32(CreateBrush::kIndex), std::move(brush));
       break;
     }
+    case emr::kCreateMonoBrush:
+    case emr::kCreateDibPatternBrush:
+      PatternBrush(r, type == emr::kCreateMonoBrush);
+      break;
+    case emr::kCreatePalette:
+      Create(r.U32(emr::ObjectIndex::kIndex), OtherObject{});
+      break;
     case emr::kCreateFont: {
       using emr::CreateFont;
       LogFont font;
@@ -334,7 +490,7 @@ void EmfPlayer::Play(std::uint32_t type, const EmfFields& r) {
     case emr::kPolylineTo16:
     case emr::kPolyBezier16:
     case emr::kPolyBezierTo16:
-      Poly(type - (emr::kPolyBezier16 - emr::kPolyBezier), r, true);
+      Poly(type - emr::kSmallPolyDistance, r, true);
       break;
     case emr::kPolyPolygon:
     case emr::kPolyPolyline:
@@ -342,7 +498,7 @@ void EmfPlayer::Play(std::uint32_t type, const EmfFields& r) {
       break;
     case emr::kPolyPolygon16:
     case emr::kPolyPolyline16:
-      PolyPoly(type - (emr::kPolyPolygon16 - emr::kPolyPolygon), r, true);
+      PolyPoly(type - emr::kSmallPolyPolyDistance, r, true);
       break;
     case emr::kBeginPath:
       playback_.BeginPath();
@@ -368,7 +524,78 @@ void EmfPlayer::Play(std::uint32_t type, const EmfFields& r) {
       break;
     case emr::kBitBlt:
     case emr::kStretchBlt:
-      Blt(r, type == emr::kStretchBlt);
+    case emr::kMaskBlt:
+    case emr::kAlphaBlend:
+    case emr::kTransparentBlt:
+      Blt(type, r);
+      break;
+    case emr::kPolyDraw:
+    case emr::kPolyDraw16:
+      PolyDraw(r, type == emr::kPolyDraw16);
+      break;
+    case emr::kArcTo:
+      playback_.Arc(MetafilePlayback::ArcShape::To, r.Point(emr::Box::kTopLeft),
+                    r.Point(emr::Box::kBottomRight), r.Point(emr::Box::kArcStart),
+                    r.Point(emr::Box::kArcEnd));
+      break;
+    case emr::kAngleArc: {
+      using emr::AngleArc;
+      playback_.AngleArc(r.Point(AngleArc::kCentre), r.U32(AngleArc::kRadius),
+                         r.Float(AngleArc::kStart), r.Float(AngleArc::kSweep));
+      break;
+    }
+    case emr::kSetArcDirection:
+      s.clockwiseArcs = r.U32(emr::SetArcDirection::kDirection) == emr::SetArcDirection::kClockwise;
+      break;
+    case emr::kSetPixelV:
+      playback_.SetPixel(r.Point(emr::SetPixelV::kPoint),
+                         FromColorRef(r.U32(emr::SetPixelV::kColor)));
+      break;
+    case emr::kSetBrushOrg:
+      s.brushOrigin = r.Point(emr::SetPoint::kPoint);
+      break;
+    case emr::kSetWorldTransform:
+    case emr::kModifyWorldTransform:
+      Transform(r, type == emr::kModifyWorldTransform);
+      break;
+    case emr::kScaleViewportExt:
+      ScaleExt(s.viewportExt, r);
+      break;
+    case emr::kScaleWindowExt:
+      ScaleExt(s.windowExt, r);
+      break;
+    case emr::kAbortPath:
+      playback_.AbortPath();
+      break;
+    case emr::kSelectClipPath:
+      playback_.SelectClipPath(static_cast<int>(r.U32(emr::SelectClip::kPathMode)));
+      break;
+    case emr::kIntersectClipRect:
+    case emr::kExcludeClipRect: {
+      const PointF a = r.Point(emr::ClipRect::kTopLeft), b = r.Point(emr::ClipRect::kBottomRight);
+      if (type == emr::kIntersectClipRect) {
+        playback_.IntersectClipRect(a, b);
+      } else {
+        playback_.ExcludeClipRect(a, b);
+      }
+      break;
+    }
+    case emr::kOffsetClipRgn:
+      playback_.OffsetClip(r.Point(emr::SetPoint::kPoint));
+      break;
+    case emr::kExtSelectClipRgn: {
+      using emr::SelectClip;
+      const int mode = static_cast<int>(r.U32(SelectClip::kRegionMode));
+      if (r.U32(SelectClip::kRegionBytes) == 0) {
+        playback_.SelectClipRects({}, mode);
+      } else {
+        playback_.SelectClipRects(r.Region(SelectClip::kRegionBytes, SelectClip::kRegion), mode);
+      }
+      break;
+    }
+    case emr::kFillRgn:
+    case emr::kPaintRgn:
+      FillRegion(r, type == emr::kFillRgn);
       break;
     case emr::kStretchDiBits:
       StretchDiBits(r);

@@ -1,6 +1,8 @@
 #include "vcl/formats/IconDirectory.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "vcl/formats/ByteReader.h"
 #include "vcl/formats/DibHeader.h"
@@ -40,21 +42,32 @@ bool PngFits(const ByteReader& png) {
 }
 
 // A bitmap image: its info header, colour table, colour rows and mask rows (the height counts
-// both).
-bool BitmapFits(const ByteReader& image) {
-  if (image.Size() < DibHeader::kInfoBytes) return false;
+// both). Some writers leave the mask out, and the system shows such an image whole: the bytes
+// its mask lacks, or nullopt when the rest does not fit.
+std::optional<std::size_t> BitmapMaskMissing(const ByteReader& image) {
+  if (image.Size() < DibHeader::kInfoBytes) return std::nullopt;
   const std::optional<DibHeader> h = ReadDibHeader(image);
-  if (!h || h->Core()) return false;
+  if (!h || h->Core()) return std::nullopt;
   if (h->width <= 0 || h->height <= 0 || h->width > kLargestSide || h->height > 2 * kLargestSide)
-    return false;
-  if (!h->StandardDepth() || !h->ColorsIndexable()) return false;
+    return std::nullopt;
+  if (!h->StandardDepth() || !h->ColorsIndexable()) return std::nullopt;
   const std::uint64_t rows = h->Rows() / 2;
   const std::uint64_t colourRow = h->RowBytes(), maskRow = DibRowBytes(h->Columns(), 1);
-  return h->headerBytes + h->TableBytes() + rows * (colourRow + maskRow) <= image.Size();
+  const std::uint64_t colours = h->headerBytes + h->TableBytes() + rows * colourRow;
+  if (colours > image.Size()) return std::nullopt;
+  return static_cast<std::size_t>(colours + rows * maskRow -
+                                  std::min<std::uint64_t>(image.Size(), colours + rows * maskRow));
 }
 
-bool ImageFits(const ByteReader& image) {
-  return IsPng(image.Text(0, image.Size())) ? PngFits(image) : BitmapFits(image);
+// The bytes an image lacks to be whole (none for a PNG), or nullopt when it does not fit.
+std::optional<std::size_t> ImageMissing(const ByteReader& image) {
+  if (IsPng(image.Text(0, image.Size())))
+    return PngFits(image) ? std::optional<std::size_t>(0) : std::nullopt;
+  return BitmapMaskMissing(image);
+}
+
+void PutU16(std::string& s, std::size_t at, std::uint16_t v) {
+  s[at] = static_cast<char>(v & 0xFF), s[at + 1] = static_cast<char>(v >> 8);
 }
 
 void PutU32(std::string& s, std::size_t at, std::uint32_t v) {
@@ -79,9 +92,13 @@ std::optional<std::string> SelectIconImage(std::string_view icoFile) try {
     return std::nullopt;
   std::size_t best = 0;
   unsigned bestBits = 0;
+  std::vector<std::size_t> entries, missing;
   for (unsigned i = 0; i < count; ++i) {
     const std::size_t entry = IconDirFields::kBytes + i * IconEntryFields::kBytes;
-    if (!ImageFits(EntryImage(ico, entry))) return std::nullopt;
+    const std::optional<std::size_t> lacks = ImageMissing(EntryImage(ico, entry));
+    if (!lacks) return std::nullopt;
+    entries.push_back(entry);
+    missing.push_back(*lacks);
     const unsigned width = ico.U8(entry + IconEntryFields::kWidth);
     const unsigned height = ico.U8(entry + IconEntryFields::kHeight);
     const unsigned bits = ico.U16(entry + IconEntryFields::kBitCount);
@@ -90,16 +107,28 @@ std::optional<std::string> SelectIconImage(std::string_view icoFile) try {
       bestBits = bits;
     }
   }
-  if (!best) return std::string(icoFile);
-  // The directory of that one entry, its image right after it.
-  std::string one(ico.Text(0, IconDirFields::kBytes));
-  one[IconDirFields::kCount] = 1, one[IconDirFields::kCount + 1] = 0;
-  one += ico.Text(best, IconEntryFields::kBytes);
-  PutU32(one, IconDirFields::kBytes + IconEntryFields::kImageOffset,
-         IconDirFields::kBytes + IconEntryFields::kBytes);
-  const ByteReader image = EntryImage(ico, best);
-  one += image.Text(0, image.Size());
-  return one;
+  if (best) {
+    const std::size_t i = (best - IconDirFields::kBytes) / IconEntryFields::kBytes;
+    entries = {best};
+    missing = {missing[i]};
+  } else if (std::all_of(missing.begin(), missing.end(), [](std::size_t m) { return m == 0; })) {
+    return std::string(icoFile);
+  }
+  // The directory of those entries, their images after it, each mask that was left out
+  // transparent nowhere.
+  std::string out(ico.Text(0, IconDirFields::kBytes));
+  PutU16(out, IconDirFields::kCount, static_cast<std::uint16_t>(entries.size()));
+  for (std::size_t entry : entries) out += ico.Text(entry, IconEntryFields::kBytes);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::size_t at = IconDirFields::kBytes + i * IconEntryFields::kBytes;
+    const ByteReader image = EntryImage(ico, entries[i]);
+    PutU32(out, at + IconEntryFields::kImageOffset, static_cast<std::uint32_t>(out.size()));
+    PutU32(out, at + IconEntryFields::kImageBytes,
+           static_cast<std::uint32_t>(image.Size() + missing[i]));
+    out += image.Text(0, image.Size());
+    out.append(missing[i], '\0');
+  }
+  return out;
 } catch (const Malformed&) {
   return std::nullopt;
 }

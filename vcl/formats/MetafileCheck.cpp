@@ -8,10 +8,12 @@ namespace {
 
 class NoCanvas : public MetafileCanvas {
  public:
-  void Fill(const std::vector<Figure>&, FillRule, backend::Rgb) override {}
+  void Fill(const std::vector<Figure>&, FillRule, const Paint&) override {}
   void Stroke(const std::vector<Figure>&, const StrokeStyle&) override {}
-  void Text(const TextLine&) override {}
-  void Image(const backend::Pixels&, PointF, PointF) override {}
+  double Text(const TextLine&) override { return 0; }
+  void Image(const backend::Pixels&, PointF, PointF, double) override {}
+  void Compose(const Composition&) override {}
+  void Clip(const std::vector<ClipArea>&) override {}
 };
 
 }  // namespace

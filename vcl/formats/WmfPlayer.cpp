@@ -1,6 +1,7 @@
 #include "vcl/formats/WmfPlayer.h"
 
 #include "vcl/base/Ansi.h"
+#include "vcl/formats/DeviceStateRecords.h"
 #include "vcl/formats/DibPixels.h"
 #include "vcl/formats/MetafilePlayback.h"
 #include "vcl/formats/WmfRecords.h"
@@ -58,9 +59,48 @@ LogFont ReadFont(const WmfParameters& r) {
 
 LogBrush ReadBrush(const WmfParameters& r) {
   const unsigned style = r.Unsigned(wmf::CreateBrush::kStyle);
-  const bool drawn = style == kBrushSolid || style == kBrushHatched;
-  return {drawn ? kBrushSolid : kBrushNull, FromColorRef(r.U32(wmf::CreateBrush::kColor))};
+  LogBrush brush{kBrushNull, FromColorRef(r.U32(wmf::CreateBrush::kColor))};
+  if (style == kBrushSolid || style == kBrushHatched) brush.style = static_cast<int>(style);
+  // A solid brush's record may end before its hatch.
+  if (r.Bytes().Size() > wmf::CreateBrush::kHatch * 2)
+    brush.hatch = r.Unsigned(wmf::CreateBrush::kHatch);
+  return brush;
 }
+
+// The packed bitmap at word index: its header, colour table and bits.
+std::optional<backend::Pixels> PackedDib(const WmfParameters& r, std::size_t index,
+                                         bool paletteIndices) {
+  const ByteReader packed = r.Bytes().From(index * 2);
+  const std::size_t headerBytes = DibHeaderBytes(packed);
+  return DecodeDib(packed.Part(0, headerBytes), packed.From(headerBytes), paletteIndices);
+}
+
+LogBrush ReadPatternBrush(const WmfParameters& r) {
+  using wmf::DibPatternBrush;
+  LogBrush brush{kBrushNull, 0};
+  if (auto pixels = PackedDib(r, DibPatternBrush::kBitmap,
+                              r.Unsigned(DibPatternBrush::kUsage) == kPaletteIndices)) {
+    brush.style = kBrushPattern;
+    brush.pattern = std::make_shared<const backend::Pixels>(std::move(*pixels));
+  }
+  return brush;
+}
+
+constexpr StateRecordNumber kStateRecords[] = {
+    {wmf::kSaveDc, StateRecord::kSaveDc},
+    {wmf::kRestoreDc, StateRecord::kRestoreDc},
+    {wmf::kSetBkMode, StateRecord::kBackgroundMode},
+    {wmf::kSetMapMode, StateRecord::kMapMode},
+    {wmf::kSetPolyFillMode, StateRecord::kPolyFillMode},
+    {wmf::kSetTextAlign, StateRecord::kTextAlign},
+    {wmf::kSetRop2, StateRecord::kRop2},
+    {wmf::kSetBkColor, StateRecord::kBackgroundColor},
+    {wmf::kSetTextColor, StateRecord::kTextColor},
+    {wmf::kSetWindowOrg, StateRecord::kWindowOrg},
+    {wmf::kSetWindowExt, StateRecord::kWindowExt},
+    {wmf::kSetViewportOrg, StateRecord::kViewportOrg},
+    {wmf::kSetViewportExt, StateRecord::kViewportExt},
+};
 
 class WmfPlayer {
  public:
@@ -71,7 +111,6 @@ class WmfPlayer {
   void Play(std::uint16_t function, const WmfParameters& r);
 
  private:
-  void Text(PointF at, std::string_view ansi) { playback_.TextOut(at, AnsiToUtf8(ansi)); }
   void TextOut(const WmfParameters& r);
   void ExtTextOut(const WmfParameters& r);
   void PolyPolygon(const WmfParameters& r);
@@ -89,26 +128,31 @@ void WmfPlayer::TextOut(const WmfParameters& r) {
   using wmf::TextOut;
   const std::size_t length = r.Unsigned(TextOut::kLength);
   const std::size_t pointAt = TextOut::kString + (length + 1) / 2;  // after the padded string
-  Text(r.YX(pointAt), r.Text(TextOut::kString, length));
+  TextRecord text;
+  text.utf8 = AnsiToUtf8(r.Text(TextOut::kString, length));
+  text.at = r.YX(pointAt);
+  playback_.TextOut(std::move(text));
 }
 
 void WmfPlayer::ExtTextOut(const WmfParameters& r) {
   using wmf::ExtTextOut;
-  const PointF at = r.YX(ExtTextOut::kPoint);
+  TextRecord text;
+  text.at = r.YX(ExtTextOut::kPoint);
   const std::size_t count = r.Unsigned(ExtTextOut::kLength);
-  const unsigned options = r.Unsigned(ExtTextOut::kOptions);
+  text.options = r.Unsigned(ExtTextOut::kOptions);
   std::size_t textAt = ExtTextOut::kStringWithoutRect;
-  if (options & (kTextOpaque | kTextClipped)) {
-    if (options & kTextOpaque) {
-      // The rectangle's corners, x first.
-      const PointF topLeft{r.Word(ExtTextOut::kRectTopLeft), r.Word(ExtTextOut::kRectTopLeft + 1)};
-      const PointF bottomRight{r.Word(ExtTextOut::kRectBottomRight),
-                               r.Word(ExtTextOut::kRectBottomRight + 1)};
-      playback_.FillRectangle(topLeft, bottomRight, playback_.State().backgroundColor);
-    }
+  if (text.options & (kTextOpaque | kTextClipped)) {
+    // The rectangle's corners, x first.
+    text.rectTopLeft = {r.Word(ExtTextOut::kRectTopLeft), r.Word(ExtTextOut::kRectTopLeft + 1)};
+    text.rectBottomRight = {r.Word(ExtTextOut::kRectBottomRight),
+                            r.Word(ExtTextOut::kRectBottomRight + 1)};
     textAt = ExtTextOut::kStringAfterRect;
   }
-  Text(at, r.Text(textAt, count));
+  text.utf8 = AnsiToUtf8(r.Text(textAt, count));
+  const std::size_t dxAt = (textAt + (count + 1) / 2) * 2;
+  if (r.Bytes().Holds(dxAt, count * 2))
+    for (std::size_t i = 0; i < count; ++i) text.advances.push_back(r.Bytes().S16(dxAt + i * 2));
+  playback_.TextOut(std::move(text));
 }
 
 void WmfPlayer::PolyPolygon(const WmfParameters& r) {
@@ -135,55 +179,28 @@ void WmfPlayer::ScaleExt(PointF& ext, const WmfParameters& r) {
 void WmfPlayer::Bitmap(const WmfParameters& r, std::size_t index, std::uint32_t rop, PointF src,
                        PointF srcSize, PointF dest, PointF destSize, bool sourceFromBottom,
                        bool paletteIndices) {
-  const ByteReader packed = r.Bytes().From(index * 2);
-  const std::size_t headerBytes = DibHeaderBytes(packed);
-  const auto pixels =
-      DecodeDib(packed.Part(0, headerBytes), packed.From(headerBytes), paletteIndices);
-  if (!pixels || rop != kSourceCopy) return;
-  if (sourceFromBottom) src.y = pixels->height - src.y - srcSize.y;
-  playback_.Bitmap(*pixels, src, srcSize, dest, destSize);
+  const auto pixels = PackedDib(r, index, paletteIndices);
+  if (pixels && sourceFromBottom) src.y = pixels->height - src.y - srcSize.y;
+  playback_.Bitmap(pixels, src, srcSize, dest, destSize, rop);
 }
 
 void WmfPlayer::Play(std::uint16_t function, const WmfParameters& r) {
+  if (const auto state = StateRecordOf(function, kStateRecords)) {
+    // A 16-bit value (a 32-bit one for colours) or a point, y first.
+    std::int64_t value = 0;
+    if (*state == StateRecord::kBackgroundColor || *state == StateRecord::kTextColor) {
+      value = r.U32(wmf::SetColor::kColor);
+    } else if (*state == StateRecord::kRestoreDc) {
+      value = static_cast<std::int64_t>(r.Word(wmf::RestoreDc::kSavedState));
+    } else if (*state != StateRecord::kSaveDc && !TakesPoint(*state)) {
+      value = r.Unsigned(wmf::SetMode::kMode);
+    }
+    PlayStateRecord(playback_, *state, value,
+                    TakesPoint(*state) ? r.YX(wmf::SetPoint::kPoint) : PointF{});
+    return;
+  }
   DeviceState& s = playback_.State();
   switch (function) {
-    case wmf::kSaveDc:
-      playback_.Save();
-      break;
-    case wmf::kRestoreDc:
-      playback_.Restore(static_cast<int>(r.Word(wmf::RestoreDc::kSavedState)));
-      break;
-    case wmf::kSetBkMode:
-      s.opaqueBackground = r.Unsigned(wmf::SetMode::kMode) == kOpaqueBackground;
-      break;
-    case wmf::kSetMapMode:
-      s.mapMode = static_cast<int>(r.Unsigned(wmf::SetMode::kMode));
-      break;
-    case wmf::kSetPolyFillMode:
-      s.fillRule =
-          r.Unsigned(wmf::SetMode::kMode) == kWindingFill ? FillRule::Winding : FillRule::Alternate;
-      break;
-    case wmf::kSetTextAlign:
-      s.textAlign = r.Unsigned(wmf::SetMode::kMode);
-      break;
-    case wmf::kSetBkColor:
-      s.backgroundColor = FromColorRef(r.U32(wmf::SetColor::kColor));
-      break;
-    case wmf::kSetTextColor:
-      s.textColor = FromColorRef(r.U32(wmf::SetColor::kColor));
-      break;
-    case wmf::kSetWindowOrg:
-      s.windowOrg = r.YX(wmf::SetPoint::kPoint);
-      break;
-    case wmf::kSetWindowExt:
-      s.windowExt = r.YX(wmf::SetPoint::kPoint);
-      break;
-    case wmf::kSetViewportOrg:
-      s.viewportOrg = r.YX(wmf::SetPoint::kPoint);
-      break;
-    case wmf::kSetViewportExt:
-      s.viewportExt = r.YX(wmf::SetPoint::kPoint);
-      break;
     case wmf::kOffsetWindowOrg:
     case wmf::kOffsetViewportOrg: {
       PointF& origin = function == wmf::kOffsetWindowOrg ? s.windowOrg : s.viewportOrg;
@@ -211,9 +228,9 @@ void WmfPlayer::Play(std::uint16_t function, const WmfParameters& r) {
       objects_.Remove(r.Unsigned(wmf::ObjectIndex::kIndex));
       break;
     case wmf::kCreatePenIndirect:
-      objects_.AddToFirstFree(LogPen{static_cast<int>(r.Unsigned(wmf::CreatePen::kStyle) & 0xF),
-                                     r.Word(wmf::CreatePen::kWidth),
-                                     FromColorRef(r.U32(wmf::CreatePen::kColor))});
+      objects_.AddToFirstFree(
+          LogPen{static_cast<int>(r.Unsigned(wmf::CreatePen::kStyle) & kPenStyleMask),
+                 r.Word(wmf::CreatePen::kWidth), FromColorRef(r.U32(wmf::CreatePen::kColor))});
       break;
     case wmf::kCreateBrushIndirect:
       objects_.AddToFirstFree(ReadBrush(r));
@@ -221,9 +238,28 @@ void WmfPlayer::Play(std::uint16_t function, const WmfParameters& r) {
     case wmf::kCreateFontIndirect:
       objects_.AddToFirstFree(ReadFont(r));
       break;
-    case wmf::kCreatePatternBrush:
     case wmf::kDibCreatePatternBrush:
+      objects_.AddToFirstFree(ReadPatternBrush(r));
+      break;
+    case wmf::kCreatePatternBrush:
+      // A device-dependent bitmap of Windows 3.0: played as no brush.
       objects_.AddToFirstFree(LogBrush{kBrushNull, 0});
+      break;
+    case wmf::kIntersectClipRect:
+      playback_.IntersectClipRect(r.YX(wmf::ClipRect::kTopLeft), r.YX(wmf::ClipRect::kBottomRight));
+      break;
+    case wmf::kExcludeClipRect:
+      playback_.ExcludeClipRect(r.YX(wmf::ClipRect::kTopLeft), r.YX(wmf::ClipRect::kBottomRight));
+      break;
+    case wmf::kOffsetClipRgn:
+      playback_.OffsetClip(r.YX(wmf::SetPoint::kPoint));
+      break;
+    case wmf::kSetPixel:
+      playback_.SetPixel(r.YX(wmf::SetPixel::kPoint), FromColorRef(r.U32(wmf::SetPixel::kColor)));
+      break;
+    case wmf::kPatBlt:
+      playback_.Bitmap(std::nullopt, {}, {}, r.YX(wmf::PatBlt::kDest), r.YX(wmf::PatBlt::kSize),
+                       r.U32(wmf::PatBlt::kRop));
       break;
     case wmf::kCreatePalette:
     case wmf::kCreateRegion:
@@ -274,18 +310,26 @@ void WmfPlayer::Play(std::uint16_t function, const WmfParameters& r) {
     }
     case wmf::kDibStretchBlt: {
       using wmf::DibStretchBlt;
-      if (r.Bytes().Size() > DibStretchBlt::kWithoutBitmapBytes)
+      if (r.Bytes().Size() > DibStretchBlt::kWithoutBitmapBytes) {
         Bitmap(r, DibStretchBlt::kBitmap, r.U32(DibStretchBlt::kRop), r.YX(DibStretchBlt::kSource),
                r.YX(DibStretchBlt::kSourceSize), r.YX(DibStretchBlt::kDest),
                r.YX(DibStretchBlt::kDestSize), false, false);
+      } else {
+        playback_.Bitmap(std::nullopt, {}, {}, r.YX(DibStretchBlt::kDestWithoutBitmap),
+                         r.YX(DibStretchBlt::kDestSizeWithoutBitmap), r.U32(DibStretchBlt::kRop));
+      }
       break;
     }
     case wmf::kDibBitBlt: {
       using wmf::DibBitBlt;
-      if (r.Bytes().Size() > DibBitBlt::kWithoutBitmapBytes)
+      if (r.Bytes().Size() > DibBitBlt::kWithoutBitmapBytes) {
         Bitmap(r, DibBitBlt::kBitmap, r.U32(DibBitBlt::kRop), r.YX(DibBitBlt::kSource),
                r.YX(DibBitBlt::kSize), r.YX(DibBitBlt::kDest), r.YX(DibBitBlt::kSize), false,
                false);
+      } else {
+        playback_.Bitmap(std::nullopt, {}, {}, r.YX(DibBitBlt::kDestWithoutBitmap),
+                         r.YX(DibBitBlt::kSizeWithoutBitmap), r.U32(DibBitBlt::kRop));
+      }
       break;
     }
     case wmf::kSetDibToDev: {

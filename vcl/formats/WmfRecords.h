@@ -33,10 +33,15 @@ enum Function : std::uint16_t {
   kCreatePalette = 0x00F7,
   kSetBkMode = 0x0102,
   kSetMapMode = 0x0103,
+  kSetRop2 = 0x0104,
   kSetPolyFillMode = 0x0106,
   kRestoreDc = 0x0127,
   kSelectObject = 0x012D,
   kSetTextAlign = 0x012E,
+  kOffsetClipRgn = 0x0220,
+  kExcludeClipRect = 0x0415,
+  kIntersectClipRect = 0x0416,
+  kSetPixel = 0x041F,
   kDibCreatePatternBrush = 0x0142,
   kDeleteObject = 0x01F0,
   kCreatePatternBrush = 0x01F9,
@@ -62,6 +67,7 @@ enum Function : std::uint16_t {
   kTextOut = 0x0521,
   kPolyPolygon = 0x0538,
   kRoundRect = 0x061C,
+  kPatBlt = 0x061D,
   kCreateRegion = 0x06FF,
   kArc = 0x0817,
   kPie = 0x081A,
@@ -91,6 +97,14 @@ struct SetPoint {
 struct ObjectIndex {
   static constexpr std::size_t kIndex = 0;
 };
+// EXCLUDECLIPRECT, INTERSECTCLIPRECT: the rectangle's corners, bottom-right first.
+struct ClipRect {
+  static constexpr std::size_t kBottomRight = 0, kTopLeft = 2;
+};
+// SETPIXEL: a 32-bit colour, then the point.
+struct SetPixel {
+  static constexpr std::size_t kColor = 0, kPoint = 2;
+};
 // RESTOREDC: negative, how many saves back; positive, which save.
 struct RestoreDc {
   static constexpr std::size_t kSavedState = 0;
@@ -105,9 +119,17 @@ struct ScaleExt {
 struct CreatePen {
   static constexpr std::size_t kStyle = 0, kWidth = 1, kColor = 3;
 };
-// CREATEBRUSHINDIRECT: the style and a 32-bit colour.
+// CREATEBRUSHINDIRECT: the style, a 32-bit colour and the hatch.
 struct CreateBrush {
-  static constexpr std::size_t kStyle = 0, kColor = 1;
+  static constexpr std::size_t kStyle = 0, kColor = 1, kHatch = 3;
+};
+// DIBCREATEPATTERNBRUSH: the style, the colour usage, then the packed bitmap.
+struct DibPatternBrush {
+  static constexpr std::size_t kUsage = 1, kBitmap = 2;
+};
+// PATBLT: the raster operation (32-bit), the size and the destination's origin.
+struct PatBlt {
+  static constexpr std::size_t kRop = 0, kSize = 2, kDest = 4;
 };
 // CREATEFONTINDIRECT, counted in bytes: the height, escapement and weight (16-bit), the italic,
 // underline and strike-out bytes, and the face name in the code page, up to 32 bytes.
@@ -161,13 +183,15 @@ struct StretchDib {
 // fields another order).
 struct DibStretchBlt {
   static constexpr std::size_t kRop = 0, kSourceSize = 2, kSource = 4, kDestSize = 6, kDest = 8,
-                               kBitmap = 10, kWithoutBitmapBytes = 22;
+                               kBitmap = 10, kWithoutBitmapBytes = 22, kDestSizeWithoutBitmap = 7,
+                               kDestWithoutBitmap = 9;
 };
 // DIBBITBLT: the raster operation, the source's origin, the size, the destination's origin.
 // Without a bitmap, as DIBSTRETCHBLT's.
 struct DibBitBlt {
   static constexpr std::size_t kRop = 0, kSource = 2, kSize = 4, kDest = 6, kBitmap = 8,
-                               kWithoutBitmapBytes = 18;
+                               kWithoutBitmapBytes = 18, kSizeWithoutBitmap = 5,
+                               kDestWithoutBitmap = 7;
 };
 // SETDIBTODEV: the colour usage, the rows held (how many, the first), the source's origin, the
 // size, the destination's origin.

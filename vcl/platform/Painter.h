@@ -40,6 +40,8 @@ class NativeImage {
   // Every pixel fully opaque: the picture read back is then exactly the one given.
   virtual bool Opaque() const = 0;
   virtual Pixels Read() const = 0;
+  // One pixel, 0xAARRGGBB with straight alpha, without reading the rest back.
+  virtual std::uint32_t At(int x, int y) const = 0;
 };
 
 class Painter {

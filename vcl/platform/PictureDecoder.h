@@ -21,7 +21,8 @@ std::optional<Pixels> DecodePicture(const unsigned char* data, std::size_t size,
 // at another scale plays the metafile again at the device size, once per size, then keeps it.
 struct PictureToDraw {
   Pixels pixels;
-  std::shared_ptr<NativeImage> scalable;  // null: drawn from the pixels
+  // null: drawn from the pixels; without pixels, the picture itself, read back only when asked.
+  std::shared_ptr<NativeImage> scalable;
 };
 std::optional<PictureToDraw> DecodePictureToDraw(const unsigned char* data, std::size_t size,
                                                  PictureKind kind);

@@ -20,6 +20,7 @@ class CairoImage : public NativeImage {
     return cairo_image_surface_get_format(original_.get()) == CAIRO_FORMAT_RGB24;
   }
   Pixels Read() const override;
+  std::uint32_t At(int x, int y) const override;
   // Drawn scaled to size by the painter itself: a stretched copy would hold a screenful of
   // memory for a background that is drawn once.
   cairo_surface_t* Original() const { return original_.get(); }

@@ -13,8 +13,8 @@ namespace backend::posix {
 
 class CairoMetafileImage : public CairoImage {
  public:
-  // natural: the metafile played at its natural size.
-  CairoMetafileImage(Pixels&& natural, std::unique_ptr<CheckedMetafile> metafile)
+  // natural: the metafile played at its natural size, the very surface drawing uses.
+  CairoMetafileImage(SurfacePtr natural, std::unique_ptr<CheckedMetafile> metafile)
       : CairoImage(std::move(natural)), metafile_(std::move(metafile)) {}
   // Played at that size the first time it is asked for, then kept (the last few sizes); itself
   // at the natural size, or should the metafile not play.

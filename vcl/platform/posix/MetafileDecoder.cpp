@@ -47,13 +47,11 @@ std::optional<Pixels> DecodeMetafile(const unsigned char* data, std::size_t size
 std::optional<PictureToDraw> DecodeMetafileToDraw(const unsigned char* data, std::size_t size,
                                                   PictureKind kind) {
   auto metafile = CheckedMetafile::Check(data, size, kind);
-  const SurfacePtr surface = metafile ? metafile->Play(metafile->NaturalSize()) : nullptr;
+  SurfacePtr surface = metafile ? metafile->Play(metafile->NaturalSize()) : nullptr;
   if (!surface) return std::nullopt;
-  PictureToDraw picture{PixelsFromSurface(surface.get()), nullptr};
-  // Made from the very pixels a picture of them is made from: at scale 1 nothing differs.
-  picture.scalable =
-      std::make_shared<CairoMetafileImage>(Pixels(picture.pixels), std::move(metafile));
-  return picture;
+  // Played once, into the surface that draws it: no pixels kept beside it.
+  return PictureToDraw{
+      Pixels{}, std::make_shared<CairoMetafileImage>(std::move(surface), std::move(metafile))};
 }
 
 }  // namespace backend::posix

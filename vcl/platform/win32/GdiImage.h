@@ -17,6 +17,7 @@ class GdiImage : public NativeImage {
   int Height() const override { return pixels_.Empty() ? 0 : pixels_.height; }
   bool Opaque() const override { return opaque_; }
   Pixels Read() const override { return pixels_; }
+  std::uint32_t At(int x, int y) const override { return pixels_.At(x, y); }
   // Stretched to dst with hard edges, each source pixel repeated or left out as the system's own
   // stretch does at 96 dpi, or smoothly: resampled once from the source.
   void Draw(HDC dc, const Rect& dst, std::optional<Rgb> transparent, bool smooth) const;
