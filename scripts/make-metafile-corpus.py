@@ -47,18 +47,24 @@ LICENCES = {
 # has such a record. The tests hold our players to what Windows draws.
 EMR_EXTCREATEPEN = 95
 WINE_NOTES = {
-    EMR_EXTCREATEPEN: "EMR_EXTCREATEPEN: 64-bit wine 8.0 reads the record's EXTLOGPEN32 as its own "
-                      "EXTLOGPEN, whose 8-byte hatch moves the fields 4 bytes on, and makes no pen "
-                      "(the outlines drawn with it go missing, or are drawn with the pen selected "
-                      "before); Windows makes the pen the record describes. The reference makes it "
-                      "with ExtCreatePen from the record's fields, as Windows does.",
+    "EMR_EXTCREATEPEN": "64-bit wine 8.0 reads the record's EXTLOGPEN32 as its own EXTLOGPEN, "
+                        "whose 8-byte hatch moves the fields 4 bytes on, and makes no pen (the "
+                        "outlines drawn with it go missing, or are drawn with the pen selected "
+                        "before); Windows makes the pen the record describes. The reference makes "
+                        "it with ExtCreatePen from the record's fields, as Windows does.",
+    "META_DELETEOBJECT": "wine deletes an object at once at this record even while a state kept "
+                         "by SaveDC still has it selected, so that the RestoreDC after it selects "
+                         "nothing and the shapes drawn then lose their fill or outline; Windows "
+                         "keeps an object that a saved state selects (a saved state holds its "
+                         "objects as a device context does) until no state selects it. The "
+                         "reference keeps it so.",
 }
 
 
 def emf_record_types(path):
     data = path.read_bytes()
     types, at = set(), 0
-    while path.suffix == ".emf" and at + 8 <= len(data):
+    while at + 8 <= len(data):
         kind, size = struct.unpack_from("<II", data, at)
         types.add(kind)
         if size < 8 or kind == 14:
@@ -67,11 +73,44 @@ def emf_record_types(path):
     return types
 
 
+def wmf_deletes_saved_objects(path):
+    """Whether a DeleteObject record deletes an object that a state saved by SaveDC selects."""
+    creating = {0x00F7, 0x0142, 0x01F9, 0x02FA, 0x02FB, 0x02FC, 0x06FF}
+    data = path.read_bytes()
+    table, selected, saved, at = {}, {}, [], 22 + 18
+    while at + 6 <= len(data):
+        words, function = struct.unpack_from("<IH", data, at)
+        if words < 3 or function == 0:
+            break
+        parameter = struct.unpack_from("<H", data, at + 6)[0] if words > 3 else None
+        if function in creating:
+            slot = min(set(range(len(table) + 1)) - set(table))
+            table[slot] = (function, at)
+        elif function == 0x012D and parameter in table:  # SelectObject
+            selected[table[parameter][0]] = table[parameter]
+        elif function == 0x01F0 and parameter in table:  # DeleteObject
+            if any(table[parameter] in state.values() for state in saved):
+                return True
+            del table[parameter]
+        elif function == 0x001E:  # SaveDC
+            saved.append(dict(selected))
+        elif function == 0x0127 and saved:  # RestoreDC
+            selected = saved.pop()
+        at += 2 * words
+    return False
+
+
+def wine_faults(path):
+    if path.suffix == ".emf":
+        return ["EMR_EXTCREATEPEN"] if EMR_EXTCREATEPEN in emf_record_types(path) else []
+    return ["META_DELETEOBJECT"] if wmf_deletes_saved_objects(path) else []
+
+
 def note_wine(path):
     """Writes the wine lines of a file's manifest from the records it has."""
     manifest = Path(f"{path}.txt")
     lines = [l for l in manifest.read_text().splitlines() if not l.startswith("wine:")]
-    lines += [f"wine: {WINE_NOTES[t]}" for t in sorted(emf_record_types(path)) if t in WINE_NOTES]
+    lines += [f"wine: {record}: {WINE_NOTES[record]}" for record in wine_faults(path)]
     manifest.write_text("\n".join(lines) + "\n")
 
 

@@ -1,5 +1,6 @@
 #include "tests/windows/corpus/SystemMetafileDrawing.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -53,6 +54,44 @@ int CALLBACK PlayRecord(HDC dc, HANDLETABLE* handles, const ENHMETARECORD* recor
   return TRUE;
 }
 
+// Wine's player deletes an object at a WMF's DeleteObject record even while a state that SaveDC
+// kept still has it selected, so that RestoreDC selects nothing: an office suite's files, which
+// delete the objects they replace and then go back to a saved state, lose their shapes' fills.
+// Windows keeps such an object until no state selects it (the state saved holds it as a device
+// context does, and a selected object is not deleted). The reference keeps it so, and plays every
+// record with the system's player.
+struct WmfPlayback {
+  std::vector<std::vector<HGDIOBJ>> saved;  // what each saved state has selected
+  std::vector<HGDIOBJ> kept;
+};
+
+int CALLBACK PlayWmfRecord(HDC dc, HANDLETABLE* handles, METARECORD* record, int count,
+                           LPARAM playback) {
+  auto& p = *reinterpret_cast<WmfPlayback*>(playback);
+  const bool hasParameter = record->rdSize > 3;
+  if (record->rdFunction == META_DELETEOBJECT && hasParameter && record->rdParm[0] < count) {
+    HGDIOBJ& object = handles->objectHandle[record->rdParm[0]];
+    for (const auto& state : p.saved)
+      if (std::find(state.begin(), state.end(), object) != state.end()) {
+        p.kept.push_back(object);
+        object = nullptr;  // the slot is free for the next object, as the record wants
+        return TRUE;
+      }
+  }
+  PlayMetaFileRecord(dc, handles, record, static_cast<UINT>(count));
+  if (record->rdFunction == META_SAVEDC) {
+    p.saved.push_back({GetCurrentObject(dc, OBJ_PEN), GetCurrentObject(dc, OBJ_BRUSH),
+                       GetCurrentObject(dc, OBJ_FONT), GetCurrentObject(dc, OBJ_PAL)});
+  } else if (record->rdFunction == META_RESTOREDC && hasParameter) {
+    const auto which = static_cast<SHORT>(record->rdParm[0]);
+    const std::size_t keep = which < 0
+                                 ? p.saved.size() - std::min<std::size_t>(-which, p.saved.size())
+                                 : std::min<std::size_t>(which - 1, p.saved.size());
+    p.saved.resize(keep);
+  }
+  return TRUE;
+}
+
 }  // namespace
 
 backend::Pixels DrawnOnWhite(backend::Size size, const std::function<void(HDC)>& draw) {
@@ -96,7 +135,12 @@ std::optional<backend::Pixels> SystemMetafileDrawing(const std::string& bytes, b
     SetWindowExtEx(dc, frame.frameRight - frame.frameLeft, frame.frameBottom - frame.frameTop,
                    nullptr);
     SetViewportExtEx(dc, size.cx, size.cy, nullptr);
-    PlayMetaFile(dc, metafile);
+    WmfPlayback playback;
+    EnumMetaFile(dc, metafile, PlayWmfRecord, reinterpret_cast<LPARAM>(&playback));
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    for (HGDIOBJ object : playback.kept) DeleteObject(object);
   });
   DeleteMetaFile(metafile);
   return pixels;
