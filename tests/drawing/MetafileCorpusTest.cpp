@@ -1,15 +1,17 @@
 // Our players on cairo, through the picture loader the Linux launcher uses, against the system's
-// drawing of each file of the corpus of real metafiles (GDI under wine, tests/helpers/
-// MetafileCorpus.h).
+// drawing of each file of the corpus of real metafiles (GDI under wine, with wine's own faults set
+// right: tests/helpers/MetafileCorpus.h, tests/windows/corpus/SystemMetafileDrawing.h).
 //
-// The tolerance: the system fills and strokes whole pixels, cairo antialiases, so an edge may lie
-// up to a pixel apart and its pixels may mix the colours on its two sides. A pixel therefore
-// differs only when a channel of it is more than kTolerance outside what that channel is within
-// kReach pixels of it in the other drawing, measured both ways (tests/helpers/PictureDifference.h):
-// a wrong colour, a missing shape and a missing one-pixel line each differ. A file passes when at
-// most kEdgeShare of its pixels differ: what edges drawn at half-pixel offsets leave (a circle's
-// outline 48 pixels across is about 150 pixels of 2,304, and only those of its pixels that fall
-// between two of the other's), far fewer than any shape an icon shows.
+// The tolerance: cairo and the system do not rasterise alike. Cairo takes a pixel when its centre
+// is inside a shape, the system by its own rules for each kind of shape; the system flattens its
+// own curves and widens its own pens; text comes from other fonts. An edge may so lie a pixel or
+// two apart. A pixel therefore differs only when a channel of it is more than kTolerance outside
+// the range that channel takes within kReach pixels of it in the other drawing, measured both
+// ways (tests/helpers/PictureDifference.h). kTolerance takes in how two players round a
+// gradient's steps and a blended bitmap's colours, far less than two colours one tells apart. A
+// wrong colour differs, and a shape or a line missing from either drawing differs over its whole
+// area, however thin it is. A file passes when at most kShare of its pixels differ: what edges a
+// pixel or two apart leave, less than any shape of an icon that one would miss.
 #ifndef _WIN32
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -25,9 +27,9 @@
 
 namespace {
 
-constexpr int kReach = 1;
+constexpr int kReach = 2;
 constexpr int kTolerance = 40;
-constexpr double kEdgeShare = 0.01;
+constexpr double kShare = 0.01;
 
 const std::map<std::string, picture_test::Excuse> kExcused = {};
 
@@ -51,7 +53,7 @@ TEST(MetafileCorpus, OurPlayersDrawWhatTheSystemDraws) {
   const auto corpus = picture_test::MetafileCorpus();
   ASSERT_GE(corpus.size(), 100u) << "the corpus is missing from " TEST_DATA_DIR "/metafiles/real";
   picture_test::CorpusComparison comparison(TEST_BINARY_DIR "/metafile-corpus", kReach, kTolerance,
-                                            kEdgeShare, kExcused);
+                                            kShare, kExcused);
   for (const auto& file : corpus) {
     const auto reference = ReadPng(file.path.string() + ".png");
     ASSERT_TRUE(reference) << file.name << ": no reference drawing";
