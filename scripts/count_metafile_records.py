@@ -80,6 +80,25 @@ EMFPLUS = {0x4001: "Header", 0x4002: "EndOfFile", 0x4003: "Comment", 0x4004: "Ge
            0x4036: "DrawDriverString"}
 
 
+def rop_name(value):
+    return ROPS.get(value, hex(value))
+
+
+def brush_name(style, hatch):
+    name = BRUSH_STYLES[style] if style < len(BRUSH_STYLES) else str(style)
+    if name == "HATCHED":
+        name += " " + (HATCHES[hatch] if hatch < len(HATCHES) else str(hatch))
+    return name
+
+
+def pen_name(style):
+    return PEN_STYLES[style & 15] if style & 15 < len(PEN_STYLES) else str(style & 15)
+
+
+def rop2_name(mode):
+    return ROP2[mode] if mode < len(ROP2) else str(mode)
+
+
 def played(player, namespace, header):
     """The values of the records the player has a case for, from the tree's sources."""
     values = dict(re.findall(r"\b(k\w+) = (0x[0-9A-Fa-f]+|\d+)",
@@ -112,28 +131,21 @@ def emf_records(path, tally):
         body = data[at:at + size]
         name = EMF.get(kind, f"type {kind}")
         detail = None
-        if name in ("BITBLT", "STRETCHBLT"):
-            detail = ROPS.get(struct.unpack_from("<I", body, 40)[0], hex(body[40]))
+        if name in ("BITBLT", "STRETCHBLT", "MASKBLT"):
+            detail = rop_name(struct.unpack_from("<I", body, 40)[0])
         elif name == "STRETCHDIBITS":
-            detail = ROPS.get(struct.unpack_from("<I", body, 68)[0], "other")
-        elif name == "MASKBLT":
-            detail = ROPS.get(struct.unpack_from("<I", body, 40)[0], "other")
+            detail = rop_name(struct.unpack_from("<I", body, 68)[0])
         elif name == "CREATEBRUSHINDIRECT":
             style, _, hatch = struct.unpack_from("<III", body, 12)
-            detail = BRUSH_STYLES[style] if style < len(BRUSH_STYLES) else str(style)
-            if detail == "HATCHED":
-                detail += " " + (HATCHES[hatch] if hatch < 6 else str(hatch))
+            detail = brush_name(style, hatch)
         elif name == "CREATEPEN":
-            style = struct.unpack_from("<I", body, 12)[0]
-            detail = PEN_STYLES[style & 15] if style & 15 < 9 else str(style)
+            detail = pen_name(struct.unpack_from("<I", body, 12)[0])
         elif name == "EXTCREATEPEN":
             style = struct.unpack_from("<I", body, 28)[0]
-            detail = ("GEOMETRIC " if style & 0x10000 else "COSMETIC ") + \
-                     (PEN_STYLES[style & 15] if style & 15 < 9 else str(style & 15)) + \
+            detail = ("GEOMETRIC " if style & 0x10000 else "COSMETIC ") + pen_name(style) + \
                      " cap %d join %d" % ((style >> 8) & 15, (style >> 12) & 15)
         elif name == "SETROP2":
-            mode = struct.unpack_from("<I", body, 8)[0]
-            detail = ROP2[mode] if mode < len(ROP2) else str(mode)
+            detail = rop2_name(struct.unpack_from("<I", body, 8)[0])
         elif name == "SETMAPMODE":
             detail = f"mode {struct.unpack_from('<I', body, 8)[0]}"
         elif name == "MODIFYWORLDTRANSFORM":
@@ -173,18 +185,14 @@ def wmf_records(path, tally):
         name = WMF.get(function, hex(function))
         detail = None
         if name in ("BITBLT", "DIBBITBLT", "STRETCHBLT", "DIBSTRETCHBLT", "STRETCHDIB", "PATBLT"):
-            detail = ROPS.get(struct.unpack_from("<I", body, 0)[0], "other")
+            detail = rop_name(struct.unpack_from("<I", body, 0)[0])
         elif name == "CREATEBRUSHINDIRECT":
             style, _, hatch = struct.unpack_from("<HIH", body, 0)
-            detail = BRUSH_STYLES[style] if style < len(BRUSH_STYLES) else str(style)
-            if detail == "HATCHED":
-                detail += " " + (HATCHES[hatch] if hatch < 6 else str(hatch))
+            detail = brush_name(style, hatch)
         elif name == "CREATEPENINDIRECT":
-            style = struct.unpack_from("<H", body, 0)[0]
-            detail = PEN_STYLES[style & 15] if style & 15 < 9 else str(style)
+            detail = pen_name(struct.unpack_from("<H", body, 0)[0])
         elif name == "SETROP2":
-            mode = struct.unpack_from("<H", body, 0)[0]
-            detail = ROP2[mode] if mode < len(ROP2) else str(mode)
+            detail = rop2_name(struct.unpack_from("<H", body, 0)[0])
         elif name == "SETMAPMODE":
             detail = f"mode {struct.unpack_from('<H', body, 0)[0]}"
         elif name == "EXTTEXTOUT":

@@ -231,87 +231,61 @@ def stem_of(source):
     return re.sub(r"[^a-z0-9]+", "-", source.stem.lower()).strip("-")
 
 
-def inkscape(writer, sources, count, work):
-    kept = 0
-    for source in sources:
-        if kept == count:
-            break
-        out = work / f"{stem_of(source)}{writer.extension}"
-        kind = writer.extension[1:]
-        subprocess.run(["inkscape", str(source), f"--export-type={kind}",
-                        f"--export-filename={out}"], stdin=subprocess.DEVNULL,
-                       capture_output=True)
-        kept += writer.keep(out, source, stem_of(source),
-                            f"inkscape SOURCE --export-type={kind} --export-filename=OUT")
-    return kept
+# Each writer's function writes one file from one source into work and returns the file's path
+# and the command that wrote it, with SOURCE and OUT for the paths.
+def inkscape(writer, source, work):
+    out = work / f"{stem_of(source)}{writer.extension}"
+    kind = writer.extension[1:]
+    subprocess.run(["inkscape", str(source), f"--export-type={kind}", f"--export-filename={out}"],
+                   stdin=subprocess.DEVNULL, capture_output=True)
+    return out, f"inkscape SOURCE --export-type={kind} --export-filename=OUT"
 
 
-def libreoffice(writer, sources, count, work):
+def libreoffice(writer, source, work):
     kind = writer.extension[1:]
     env = dict(os.environ, HOME=str(work / "home"))
-    subprocess.run(["soffice", "--headless", "--convert-to", kind, "--outdir", str(work / kind)]
-                   + [str(s) for s in sources], stdin=subprocess.DEVNULL, capture_output=True,
-                   env=env, timeout=1200)
-    kept = 0
-    for source in sources:
-        if kept == count:
+    subprocess.run(["soffice", "--headless", "--convert-to", kind, "--outdir", str(work / kind),
+                    str(source)], stdin=subprocess.DEVNULL, capture_output=True, env=env,
+                   timeout=300)
+    return (work / kind / f"{source.stem}{writer.extension}",
+            f"soffice --headless --convert-to {kind} SOURCE")
+
+
+def pstoedit(writer, source, work):
+    """PostScript made by inkscape (clip art) or fig2dev (xfig drawings), then pstoedit. Its
+    option -OO: without it, the records draw in a corner of the frame its header gives (a point
+    there is 20 units, drawn as 4/3 of a unit)."""
+    ps = work / f"{stem_of(source)}.ps"
+    if source.suffix == ".svg":
+        route = "inkscape SOURCE --export-type=ps --export-ps-level=2"
+        subprocess.run(["inkscape", str(source), "--export-type=ps", "--export-ps-level=2",
+                        f"--export-filename={ps}"], stdin=subprocess.DEVNULL, capture_output=True)
+    else:
+        route = "fig2dev -L eps SOURCE"
+        subprocess.run(["fig2dev", "-L", "eps", str(source), str(ps)], stdin=subprocess.DEVNULL,
+                       capture_output=True)
+    out = work / f"{stem_of(source)}.emf"
+    if not ps.exists():
+        return out, route
+    # Drawn smaller while it is larger than an icon.
+    scale = 1.0
+    for _ in range(3):
+        subprocess.run(["pstoedit", "-xscale", f"{scale:.3g}", "-yscale", f"{scale:.3g}", "-f",
+                        "emf:-OO", str(ps), str(out)], stdin=subprocess.DEVNULL,
+                       capture_output=True, timeout=120)
+        size = picture_size(out) if out.exists() else None
+        if not size or max(size) <= MAX_PIXELS:
             break
-        kept += writer.keep(work / kind / f"{source.stem}{writer.extension}", source,
-                            stem_of(source), f"soffice --headless --convert-to {kind} SOURCE")
-    return kept
+        scale *= MAX_PIXELS / max(size) * 0.95
+    return out, f"{route}, then pstoedit -xscale {scale:.3g} -yscale {scale:.3g} -f emf:-OO PS OUT"
 
 
-def pstoedit(writer, sources, count, work):
-    """PostScript made by inkscape (clip art) or fig2dev (xfig drawings), then pstoedit, scaled
-    down to an icon's size where larger. Its option -OO: without it, the records draw in a
-    corner of the frame its header gives (a point there is 20 units, drawn as 4/3 of a unit)."""
-    kept = 0
-    for source in sources:
-        if kept == count:
-            break
-        ps = work / f"{stem_of(source)}.ps"
-        if source.suffix == ".svg":
-            route = "inkscape SOURCE --export-type=ps --export-ps-level=2"
-            subprocess.run(["inkscape", str(source), "--export-type=ps", "--export-ps-level=2",
-                            f"--export-filename={ps}"], stdin=subprocess.DEVNULL,
-                           capture_output=True)
-        else:
-            route = "fig2dev -L eps SOURCE"
-            subprocess.run(["fig2dev", "-L", "eps", str(source), str(ps)],
-                           stdin=subprocess.DEVNULL, capture_output=True)
-        out = work / f"{stem_of(source)}.emf"
-        scale = 1.0
-        for _ in range(3 if ps.exists() else 0):
-            subprocess.run(["pstoedit", "-xscale", f"{scale:.3g}", "-yscale", f"{scale:.3g}",
-                            "-f", "emf:-OO", str(ps), str(out)], stdin=subprocess.DEVNULL,
-                           capture_output=True, timeout=120)
-            size = picture_size(out) if out.exists() else None
-            if not size or max(size) <= MAX_PIXELS:
-                break
-            scale *= MAX_PIXELS / max(size) * 0.95
-        kept += writer.keep(out, source, stem_of(source),
-                            f"{route}, then pstoedit -xscale {scale:.3g} -yscale {scale:.3g} "
-                            "-f emf:-OO PS OUT")
-    return kept
-
-
-def fig2dev(writer, sources, count, work):
-    kept = 0
-    for source in sources:
-        if kept == count:
-            break
-        out = work / f"{stem_of(source)}.emf"
-        magnification = 1.0
-        for _ in range(4):
-            subprocess.run(["fig2dev", "-L", "emf", "-m", f"{magnification:g}", str(source),
-                            str(out)], stdin=subprocess.DEVNULL, capture_output=True)
-            size = picture_size(out) if out.exists() else None
-            if not size or max(size) <= MAX_PIXELS:
-                break
-            magnification *= MAX_PIXELS / max(size) * 0.95
-        kept += writer.keep(out, source, stem_of(source),
-                            f"fig2dev -L emf -m {magnification:.3g} SOURCE OUT")
-    return kept
+def fig2dev(writer, source, work):
+    # Its magnification does not change the EMF it writes.
+    out = work / f"{stem_of(source)}.emf"
+    subprocess.run(["fig2dev", "-L", "emf", str(source), str(out)], stdin=subprocess.DEVNULL,
+                   capture_output=True)
+    return out, "fig2dev -L emf SOURCE OUT"
 
 
 # Plots that use what gnuplot's EMF terminal writes: dashed and wide pens, hatched and solid
@@ -343,15 +317,26 @@ GNUPLOT_PLOTS = {
 }
 
 
-def gnuplot(writer, plots, count, work):
+def gnuplot(writer, plot, work):
+    stem, commands = plot
+    out = work / f"{stem}.emf"
+    terminal = "emf color enhanced size 240,180 font 'Arial,9'"
+    subprocess.run(["gnuplot"], input=f"set terminal {terminal}\nset output '{out}'\n{commands}\n",
+                   text=True, capture_output=True)
+    return out, f"gnuplot, terminal {terminal!r}: {commands!r}"
+
+
+def write_files(writer, make, sources, count, work):
+    """Files from the sources in turn, until count are kept; returns how many were."""
     kept = 0
-    for stem, commands in list(plots.items())[:count]:
-        out = work / f"{stem}.emf"
-        script = f"set terminal emf color enhanced size 240,180 font 'Arial,9'\n" \
-                 f"set output '{out}'\n{commands}\n"
-        subprocess.run(["gnuplot"], input=script, text=True, capture_output=True)
-        kept += writer.keep(out, None, stem, "gnuplot, terminal 'emf color enhanced size 240,180 "
-                            f"font \"Arial,9\"': {commands!r}", licence_package="gnuplot")
+    for source in sources:
+        if kept == count:
+            break
+        made, command = make(writer, source, work)
+        if isinstance(source, tuple):  # a gnuplot plot: its name and commands
+            kept += writer.keep(made, None, source[0], command, licence_package="gnuplot")
+        else:
+            kept += writer.keep(made, source, stem_of(source), command)
     return kept
 
 
@@ -375,7 +360,7 @@ def make_files(only):
         (Writer("fig2dev-emf", "fig2dev 3.2.8b, -L emf", "fig2dev", ".emf"), fig2dev,
          drawings[1::2], 14),
         (Writer("gnuplot-emf", "gnuplot 5.4, emf terminal", "gnuplot-nox", ".emf"), gnuplot,
-         GNUPLOT_PLOTS, len(GNUPLOT_PLOTS)),
+         list(GNUPLOT_PLOTS.items()), len(GNUPLOT_PLOTS)),
     ]
     for writer, make, sources, count in plan:
         if only and writer.name not in only:
@@ -383,7 +368,7 @@ def make_files(only):
         if writer.folder.exists():
             shutil.rmtree(writer.folder)
         writer.folder.mkdir(parents=True)
-        kept = make(writer, sources, count, work)
+        kept = write_files(writer, make, sources, count, work)
         print(f"{writer.name}: {kept} files")
     shutil.rmtree(work)
 
