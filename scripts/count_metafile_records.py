@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Counts the records that a folder of WMF and EMF files uses, by type, with the number of files
 that use each, the raster operations of the bitmap records, the brush and pen styles, the EMF+
-records inside comments, and whether this tree's players (vcl/formats/*Player.cpp) have a case
-for the record.
+records inside comments, and whether this tree's players (vcl/formats/*Player.cpp) name the
+record: play it, or pass over it as the system does.
 
 Usage: count_metafile_records.py FOLDER OUTPUT
 """
@@ -99,11 +99,12 @@ def rop2_name(mode):
     return ROP2[mode] if mode < len(ROP2) else str(mode)
 
 
-def played(player, namespace, header):
-    """The values of the records the player has a case for, from the tree's sources."""
+def handled(player, namespace, header):
+    """The values of the records the player names (it plays them, or passes over them as the
+    system does), from the tree's sources."""
     values = dict(re.findall(r"\b(k\w+) = (0x[0-9A-Fa-f]+|\d+)",
                              (ROOT / "vcl/formats" / header).read_text()))
-    names = set(re.findall(rf"case {namespace}::(k\w+)",
+    names = set(re.findall(rf"\b{namespace}::(k\w+)\b(?!::)",
                            (ROOT / "vcl/formats" / player).read_text()))
     return {int(values[n], 0) for n in names if n in values}
 
@@ -214,15 +215,15 @@ def main():
     tally = Tally()
     for path in files:
         (emf_records if path.suffix == ".emf" else wmf_records)(path, tally)
-    playable = {"EMF": {EMF.get(v) for v in played("EmfPlayer.cpp", "emr", "EmfRecords.h")},
-                "WMF": {WMF.get(v) for v in played("WmfPlayer.cpp", "wmf", "WmfRecords.h")}}
+    playable = {"EMF": {EMF.get(v) for v in handled("EmfPlayer.cpp", "emr", "EmfRecords.h")},
+                "WMF": {WMF.get(v) for v in handled("WmfPlayer.cpp", "wmf", "WmfRecords.h")}}
     playable["EMF"] |= {"HEADER", "EOF"}
     playable["WMF"] |= {"EOF"}
     writers = Counter(p.parent.name for p in files)
     lines = [f"Records of the {len(files)} files of {folder.relative_to(ROOT)}, by writer: "
              + ", ".join(f"{w} {n}" for w, n in sorted(writers.items())) + ".",
              "Each line: kind, record, how many records, in how many files, whether this tree's "
-             "player has a case for it;",
+             "player names it (plays it, or passes over it as the system does);",
              "below it, what the records hold (raster operation, brush or pen style, mode), with "
              "counts.", ""]
     for kind in ("EMF", "WMF", "EMF+"):
@@ -230,7 +231,7 @@ def main():
                          key=lambda k: (-len(tally.files[k]), k[1]))
         for key in entries:
             mark = "" if kind == "EMF+" else (
-                "played" if key[1] in playable[kind] else "NOT PLAYED")
+                "handled" if key[1] in playable[kind] else "NOT HANDLED")
             lines.append(f"{kind:4} {key[1]:26} {tally.records[key]:7} in {len(tally.files[key]):3}"
                          f" files  {mark}")
             for detail, n in sorted(tally.details[key].items(), key=lambda d: -d[1]):
