@@ -235,18 +235,12 @@ def make_shapes_emf():
         emr(34, struct.pack("<i", -1)),                                   # RestoreDC
         brush(8, 0, 200, 0), select(8),
         rect(43, 100, 76, 119, 79),
-        emr(14, struct.pack("<III", 0, 16, 20)),
     ]
-    frame = (0, 0, round(width * 2540 / 96), round(height * 2540 / 96))
-    size = 88 + sum(len(r) for r in body)
-    payload = struct.pack("<iiii", 0, 0, width - 1, height - 1)
-    payload += struct.pack("<iiii", *frame)
-    payload += struct.pack("<IIIIHHIII", 0x464D4520, 0x10000, size, len(body) + 1, 10, 0, 0, 0, 0)
-    payload += struct.pack("<iiii", 1024, 768, 271, 203)
-    return emr(1, payload) + b"".join(body)
+    return emf_file(body, width, height)
 
 
 def emf_file(body, width, height):
+    """The EMF of the records with its header (96 dpi, 10 handles) and its end record."""
     frame = (0, 0, round(width * 2540 / 96), round(height * 2540 / 96))
     body = body + [emr(14, struct.pack("<III", 0, 16, 20))]
     size = 88 + sum(len(r) for r in body)

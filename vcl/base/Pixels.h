@@ -27,4 +27,17 @@ inline std::uint32_t Premultiply(std::uint32_t argb) {
          channel(argb & 0xFF);
 }
 
+// A premultiplied 0xAARRGGBB pixel with straight alpha again.
+inline std::uint32_t Unpremultiply(std::uint32_t premultiplied) {
+  const std::uint32_t a = premultiplied >> 24;
+  if (a == 255) return premultiplied;
+  if (a == 0) return 0;
+  auto channel = [a](std::uint32_t c) {
+    const std::uint32_t straight = (c * 255 + a / 2) / a;
+    return straight < 255 ? straight : 255;
+  };
+  return (a << 24) | (channel((premultiplied >> 16) & 0xFF) << 16) |
+         (channel((premultiplied >> 8) & 0xFF) << 8) | channel(premultiplied & 0xFF);
+}
+
 }  // namespace backend

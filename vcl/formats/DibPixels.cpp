@@ -46,17 +46,6 @@ std::uint32_t Channel(std::uint32_t value, std::uint32_t mask) {
   return ((value & mask) >> shift) * 255 / top;
 }
 
-// A premultiplied 0xAARRGGBB pixel with straight alpha.
-std::uint32_t Unpremultiplied(std::uint32_t v) {
-  const std::uint32_t a = v >> 24;
-  if (a == 0) return 0;
-  auto channel = [a](std::uint32_t c) {
-    return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
-  };
-  return (a << 24) | (channel((v >> 16) & 0xFF) << 16) | (channel((v >> 8) & 0xFF) << 8) |
-         channel(v & 0xFF);
-}
-
 // The colour indexes of a run-length bitmap (8 or 4 bits a pixel), rows from the bottom; the
 // pixels a run skips or leaves keep index 0. The runs never write outside the picture.
 std::vector<std::uint8_t> RunLengthIndexes(const ByteReader& bits, int width, int height,
@@ -161,7 +150,7 @@ std::optional<backend::Pixels> DecodeDib(const ByteReader& info, const ByteReade
         const std::uint32_t v = h.bits == 16 ? bits.U16(rowAt + x * 2) : bits.U32(rowAt + x * 4);
         out = 0xFF000000u | (Channel(v, dib.masks[0]) << 16) | (Channel(v, dib.masks[1]) << 8) |
               Channel(v, dib.masks[2]);
-        if (premultipliedAlpha && h.bits == 32) out = Unpremultiplied(v);
+        if (premultipliedAlpha && h.bits == 32) out = backend::Unpremultiply(v);
       }
     }
   }

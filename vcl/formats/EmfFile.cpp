@@ -4,31 +4,19 @@
 #include "vcl/formats/PictureHeaders.h"
 
 namespace formats {
-namespace {
 
-// Where the chain of records from the data's start ends: after the end record, when each
-// record up to it holds 8 bytes or more, a multiple of 4, inside the data.
-std::optional<std::size_t> EmfRecordsEnd(const ByteReader& file) {
-  for (std::size_t at = 0; file.Holds(at, emr::kRecordHeaderBytes);) {
-    const std::uint32_t bytes = file.U32(at + emr::kSizeAt);
-    if (bytes < emr::kRecordHeaderBytes || bytes % 4 != 0 || !file.Holds(at, bytes))
-      return std::nullopt;
-    if (file.U32(at + emr::kTypeAt) == emr::kEof) return at + bytes;
-    at += bytes;
-  }
-  return std::nullopt;
+static_assert(EmfLayout::kHeaderBytes == emr::kRecordHeaderBytes);
+
+std::uint64_t EmfLayout::Bytes(const ByteReader& records, std::size_t at) {
+  return records.U32(at + emr::kSizeAt);
 }
 
-}  // namespace
-
-EmfRecord EmfRecords::Iterator::operator*() const {
-  return {records_->U32(at_ + emr::kTypeAt),
-          records_->Part(at_, records_->U32(at_ + emr::kSizeAt))};
+bool EmfLayout::IsEnd(const ByteReader& records, std::size_t at) {
+  return records.U32(at + emr::kTypeAt) == emr::kEof;
 }
 
-EmfRecords::Iterator& EmfRecords::Iterator::operator++() {
-  at_ += records_->U32(at_ + emr::kSizeAt);
-  return *this;
+EmfRecord EmfLayout::Read(const ByteReader& records, std::size_t at, std::size_t bytes) {
+  return {records.U32(at + emr::kTypeAt), records.Part(at, bytes)};
 }
 
 std::optional<EmfFile> EmfFile::Check(const unsigned char* data, std::size_t size) try {
@@ -37,7 +25,7 @@ std::optional<EmfFile> EmfFile::Check(const unsigned char* data, std::size_t siz
   if (!file.Holds(0, Header::kBytes) || file.U32(emr::kTypeAt) != emr::kHeader ||
       file.U32(Header::kSignature) != Header::kEmfSignature)
     return std::nullopt;
-  const std::optional<std::size_t> end = EmfRecordsEnd(file);
+  const std::optional<std::size_t> end = EmfRecords::End(file, 0);
   if (!end) return std::nullopt;
   const std::size_t recordsAt = file.U32(emr::kSizeAt);  // after the header record
   EmfHeader header;

@@ -7,6 +7,7 @@
 
 #include "vcl/base/Geometry.h"
 #include "vcl/formats/ByteReader.h"
+#include "vcl/formats/RecordChain.h"
 
 namespace formats {
 
@@ -26,30 +27,17 @@ struct EmfRecord {
   ByteReader bytes;
 };
 
-// The records of a checked file after its header, in file order, the end record last.
-class EmfRecords {
- public:
-  class Iterator {
-   public:
-    EmfRecord operator*() const;
-    Iterator& operator++();
-    bool operator==(const Iterator&) const = default;
-
-   private:
-    friend EmfRecords;
-    Iterator(const ByteReader* records, std::size_t at) : records_(records), at_(at) {}
-    const ByteReader* records_;
-    std::size_t at_;
-  };
-
-  Iterator begin() const { return {&records_, 0}; }
-  Iterator end() const { return {&records_, records_.Size()}; }
-
- private:
-  friend class EmfFile;
-  explicit EmfRecords(ByteReader records) : records_(records) {}
-  ByteReader records_;  // each record 8 bytes or more, a multiple of 4, all inside
+// How EMF records lie: their type, then their size in bytes (8 or more, a multiple of 4).
+struct EmfLayout {
+  using Record = EmfRecord;
+  static constexpr std::size_t kHeaderBytes = 8, kMultiple = 4;
+  static std::uint64_t Bytes(const ByteReader& records, std::size_t at);
+  static bool IsEnd(const ByteReader& records, std::size_t at);
+  static Record Read(const ByteReader& records, std::size_t at, std::size_t bytes);
 };
+
+// The records of a checked file after its header, in file order, the end record last.
+using EmfRecords = RecordChain<EmfLayout>;
 
 // An EMF that passed the check. It reads the data it was checked on, which must outlive it.
 class EmfFile {

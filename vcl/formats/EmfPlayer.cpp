@@ -544,6 +544,10 @@ void EmfPlayer::Play(std::uint32_t type, const EmfFields& r) {
                          r.Float(AngleArc::kStart), r.Float(AngleArc::kSweep));
       break;
     }
+    case emr::kSetMiterLimit:
+      // Below 1 a miter could never be drawn: the system refuses such a limit.
+      if (const double limit = r.U32(emr::SetMode::kMode); limit >= 1) s.miterLimit = limit;
+      break;
     case emr::kSetArcDirection:
       s.clockwiseArcs = r.U32(emr::SetArcDirection::kDirection) == emr::SetArcDirection::kClockwise;
       break;

@@ -59,6 +59,7 @@ enum Type : std::uint32_t {
   kArcTo = 55,
   kPolyDraw = 56,
   kSetArcDirection = 57,
+  kSetMiterLimit = 58,
   kBeginPath = 59,
   kEndPath = 60,
   kCloseFigure = 61,

@@ -239,6 +239,7 @@ StrokeStyle MetafilePlayback::PenStyle() const {
   // The system draws the styles of one-pixel pens only: wider ones are solid.
   style.dash = style.width > 1 ? Dash::Solid : DashOf(pen.style);
   if (pen.geometric) style.cap = CapOf(pen.capJoin), style.join = JoinOf(pen.capJoin);
+  style.miterLimit = state_.miterLimit;
   return style;
 }
 

@@ -61,6 +61,7 @@ struct DeviceState {
   unsigned textAlign = 0;
   bool clockwiseArcs = false;
   int rop2 = kRop2CopyPen;
+  double miterLimit = 10;
   PointF brushOrigin;  // pixels
   PointF position;     // logical
   std::vector<ClipArea> clip;

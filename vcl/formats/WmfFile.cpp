@@ -4,39 +4,20 @@
 #include "vcl/formats/WmfRecords.h"
 
 namespace formats {
-namespace {
 
-// A record's bytes, from its size in words.
-std::uint64_t WmfRecordBytes(const ByteReader& records, std::size_t at) {
+static_assert(WmfLayout::kHeaderBytes == wmf::kRecordHeaderBytes);
+
+std::uint64_t WmfLayout::Bytes(const ByteReader& records, std::size_t at) {
   return std::uint64_t{records.U32(at + wmf::kSizeAt)} * 2;
 }
 
-// Where the chain of records from at ends: after the end record, when each record up to it
-// holds 6 bytes or more inside the data.
-std::optional<std::size_t> WmfRecordsEnd(const ByteReader& file, std::size_t at) {
-  while (file.Holds(at, wmf::kRecordHeaderBytes)) {
-    const std::uint64_t bytes = WmfRecordBytes(file, at);
-    if (bytes < wmf::kRecordHeaderBytes || bytes > file.Size() - at) return std::nullopt;
-    if (file.U16(at + wmf::kFunctionAt) == wmf::kEof) return at + bytes;
-    at += bytes;
-  }
-  return std::nullopt;
+bool WmfLayout::IsEnd(const ByteReader& records, std::size_t at) {
+  return records.U16(at + wmf::kFunctionAt) == wmf::kEof;
 }
 
-}  // namespace
-
-std::size_t WmfRecords::Iterator::Bytes() const {
-  return static_cast<std::size_t>(WmfRecordBytes(*records_, at_));
-}
-
-WmfRecord WmfRecords::Iterator::operator*() const {
-  return {records_->U16(at_ + wmf::kFunctionAt),
-          records_->Part(at_ + wmf::kRecordHeaderBytes, Bytes() - wmf::kRecordHeaderBytes)};
-}
-
-WmfRecords::Iterator& WmfRecords::Iterator::operator++() {
-  at_ += Bytes();
-  return *this;
+WmfRecord WmfLayout::Read(const ByteReader& records, std::size_t at, std::size_t bytes) {
+  return {records.U16(at + wmf::kFunctionAt),
+          records.Part(at + kHeaderBytes, bytes - kHeaderBytes)};
 }
 
 std::optional<WmfFile> WmfFile::Check(const unsigned char* data, std::size_t size) try {
@@ -50,7 +31,7 @@ std::optional<WmfFile> WmfFile::Check(const unsigned char* data, std::size_t siz
   const std::uint32_t inch = file.U16(Placeable::kInch);
   const ByteReader header = file.Part(Placeable::kBytes, wmf::Header::kBytes);
   const std::size_t recordsAt = Placeable::kBytes + wmf::Header::kBytes;
-  const std::optional<std::size_t> end = WmfRecordsEnd(file, recordsAt);
+  const std::optional<std::size_t> end = WmfRecords::End(file, recordsAt);
   if (checksum != file.U16(Placeable::kChecksum) || inch == 0 ||
       header.U16(wmf::Header::kHeaderWords) != wmf::Header::kWords || !end)
     return std::nullopt;

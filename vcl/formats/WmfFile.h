@@ -8,6 +8,7 @@
 
 #include "vcl/base/Geometry.h"
 #include "vcl/formats/ByteReader.h"
+#include "vcl/formats/RecordChain.h"
 
 namespace formats {
 
@@ -24,31 +25,17 @@ struct WmfRecord {
   ByteReader parameters;
 };
 
-// The records of a checked file after its headers, in file order, the end record last.
-class WmfRecords {
- public:
-  class Iterator {
-   public:
-    WmfRecord operator*() const;
-    Iterator& operator++();
-    bool operator==(const Iterator&) const = default;
-
-   private:
-    friend WmfRecords;
-    Iterator(const ByteReader* records, std::size_t at) : records_(records), at_(at) {}
-    std::size_t Bytes() const;
-    const ByteReader* records_;
-    std::size_t at_;
-  };
-
-  Iterator begin() const { return {&records_, 0}; }
-  Iterator end() const { return {&records_, records_.Size()}; }
-
- private:
-  friend class WmfFile;
-  explicit WmfRecords(ByteReader records) : records_(records) {}
-  ByteReader records_;  // each record 6 bytes or more, all inside
+// How WMF records lie: their size in 16-bit words (3 or more), then their function.
+struct WmfLayout {
+  using Record = WmfRecord;
+  static constexpr std::size_t kHeaderBytes = 6, kMultiple = 2;
+  static std::uint64_t Bytes(const ByteReader& records, std::size_t at);
+  static bool IsEnd(const ByteReader& records, std::size_t at);
+  static Record Read(const ByteReader& records, std::size_t at, std::size_t bytes);
 };
+
+// The records of a checked file after its headers, in file order, the end record last.
+using WmfRecords = RecordChain<WmfLayout>;
 
 // A WMF that passed the check. It reads the data it was checked on, which must outlive it.
 class WmfFile {

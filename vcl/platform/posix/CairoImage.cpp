@@ -16,14 +16,7 @@ std::uint32_t CairoImage::At(int x, int y) const {
       cairo_image_surface_get_data(original_.get()) +
       static_cast<std::size_t>(y) * cairo_image_surface_get_stride(original_.get());
   const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
-  if (Opaque()) return 0xFF000000u | p;
-  const std::uint32_t a = p >> 24;
-  if (a == 0) return 0;
-  auto channel = [a](std::uint32_t c) {
-    return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
-  };
-  return (a << 24) | (channel((p >> 16) & 0xFF) << 16) | (channel((p >> 8) & 0xFF) << 8) |
-         channel(p & 0xFF);
+  return Opaque() ? 0xFF000000u | p : Unpremultiply(p);
 }
 
 cairo_surface_t* CairoImage::MaskedAtNaturalSize(Rgb color) const {
