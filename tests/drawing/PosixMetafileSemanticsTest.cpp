@@ -171,6 +171,28 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "emf",
                       {{5, 5, kPaper}, {25, 5, kInk}, {50, 5, kInk}}},
+        // MASKBLT: the source where the mask is white, the destination's own pixels where it
+        // is black.
+        SemanticsCase{"MaskBltKeepsTheDestinationUnderTheMasksBlack",
+                      [] {
+                        const std::string source = Dib24(2, {0x0000FF, 0x0000FF});
+                        const std::string mask = Dib24(2, {0x000000, 0xFFFFFF});
+                        return Emf({kNullPen, SolidBrush(1, 0x0000FF), SelectSlot(1),
+                                    Rect(0, 0, 96, 64),
+                                    EmfRecord(78, {0,   0,   0,
+                                                   0,   0,   0,
+                                                   2,   1,   0xAACC0020,
+                                                   0,   0,   FloatBits(1),
+                                                   0,   0,   FloatBits(1),
+                                                   0,   0,   0,
+                                                   0,   128, 40,
+                                                   168, 8,   0,
+                                                   0,   0,   176,
+                                                   40,  216, 8},
+                                              source + mask)});
+                      },
+                      "emf",
+                      {{0, 0, kRedPixel}, {1, 0, kBluePixel}}},
         // HS_CROSS in black over an opaque white background: lines on the tile's row and
         // column 3 and 4 of each 8 pixels, from the device's origin.
         SemanticsCase{"HatchedBrushDrawsItsLinesOverTheBackground",
@@ -302,6 +324,47 @@ INSTANTIATE_TEST_SUITE_P(
                       "wmf",
                       {{2, 2, 0xFF00FFFFu}, {8, 8, kRedPixel}, {20, 2, kNotDrawn}}}),
     [](const testing::TestParamInfo<SemanticsCase>& info) { return info.param.name; });
+
+// GRADIENTFILL's vertices: x, y, then 16-bit red, green, blue and alpha.
+std::vector<std::int64_t> Vertex(int x, int y, int r, int g, int b) {
+  return {x, y, (r << 8) | ((g << 8) << 16), b << 8};
+}
+
+int Channel(std::uint32_t argb, int shift) {
+  return static_cast<int>((argb >> shift) & 0xFF);
+}
+
+TEST(MetafileGradients, RectanglesAndTrianglesShadeBetweenTheirVertices) {
+  std::vector<std::int64_t> values{0, 0, 0, 0, 4, 2, 0};  // 4 vertices, 2 rectangles, horizontal
+  for (const auto& v : {Vertex(0, 0, 255, 0, 0), Vertex(90, 20, 0, 0, 255),
+                        Vertex(0, 30, 0, 255, 0), Vertex(90, 60, 0, 0, 0)})
+    values.insert(values.end(), v.begin(), v.end());
+  for (std::int64_t i : {0, 1, 2, 3}) values.push_back(i);
+  std::vector<std::int64_t> triangle{0, 0, 0, 0, 3, 1, 2};
+  for (const auto& v :
+       {Vertex(90, 0, 255, 0, 0), Vertex(96, 0, 0, 255, 0), Vertex(96, 6, 0, 0, 255)})
+    triangle.insert(triangle.end(), v.begin(), v.end());
+  for (std::int64_t i : {0, 1, 2}) triangle.push_back(i);
+  auto record = [](std::vector<std::int64_t> v) {
+    std::string tail;
+    for (std::int64_t x : v) Put32(tail, x);
+    return EmfRecord(118, {}, tail);
+  };
+  const std::string file = Emf({record(values), record(triangle)});
+  const backend::Pixels p =
+      LoadPictureBytes(reinterpret_cast<const unsigned char*>(file.data()), file.size(), "emf");
+  // From red on the left to blue on the right; from green to black below.
+  EXPECT_GT(Channel(p.At(2, 10), 16), 230) << std::hex << p.At(2, 10);
+  EXPECT_LT(Channel(p.At(2, 10), 0), 25) << std::hex << p.At(2, 10);
+  EXPECT_GT(Channel(p.At(87, 10), 0), 230) << std::hex << p.At(87, 10);
+  const std::uint32_t middle = p.At(45, 10);
+  EXPECT_TRUE(Channel(middle, 16) > 90 && Channel(middle, 0) > 90) << std::hex << middle;
+  EXPECT_GT(Channel(p.At(2, 45), 8), 230) << std::hex << p.At(2, 45);
+  EXPECT_LT(Channel(p.At(87, 45), 8), 25) << std::hex << p.At(87, 45);
+  EXPECT_EQ(p.At(45, 25) >> 24, 0u) << "between the rectangles nothing is drawn";
+  // The triangle's corner near (95, 1) is green's.
+  EXPECT_GT(Channel(p.At(95, 1), 8), 120) << std::hex << p.At(95, 1);
+}
 
 }  // namespace metafile_semantics
 #endif

@@ -142,6 +142,7 @@ class EmfPlayer {
   void Transform(const EmfFields& r, bool modify);
   void FillRegion(const EmfFields& r, bool withBrush);
   void ScaleExt(PointF& ext, const EmfFields& r);
+  void GradientFill(const EmfFields& r);
   void StretchDiBits(const EmfFields& r);
   void SetDiBitsToDevice(const EmfFields& r);
   // The source part of pixels, counted from the bitmap's bottom, drawn on the destination.
@@ -260,16 +261,15 @@ void EmfPlayer::Blt(std::uint32_t type, const EmfFields& r) {
     using emr::MaskBlt;
     std::optional<backend::Pixels> mask;
     if (r.U32(MaskBlt::kMaskBitmap + emr::BitmapPlace::kInfoBytes) != 0) {
-      mask = r.Dib(MaskBlt::kMaskBitmap, MaskBlt::kMaskBitmap - 4);
+      mask = r.Dib(MaskBlt::kMaskBitmap, MaskBlt::kMaskUsage);
       if (mask) {
         const PointF at = r.Point(MaskBlt::kMask);
         auto whole = [](double v) { return static_cast<long long>(std::clamp(v, -1e9, 1e9)); };
         mask = CropPixels(*mask, whole(at.x), whole(at.y), whole(srcSize.x), whole(srcSize.y));
       }
     }
-    // A quaternary operation: its foreground's table is the third byte, its background's the
-    // fourth.
-    const std::uint32_t foreground = rop & 0x00FFFFFF, background = (rop >> 8) & 0x00FF0000;
+    const std::uint32_t foreground = MaskBlt::Foreground(rop),
+                        background = MaskBlt::Background(rop);
     if (mask) {
       playback_.Bitmap(pixels, src, srcSize, dest, destSize, foreground, mask, background);
     } else {
@@ -361,6 +361,40 @@ void EmfPlayer::ScaleExt(PointF& ext, const EmfFields& r) {
   if (r.S32(ScaleExt::kXDenom) && r.S32(ScaleExt::kYDenom))
     ext = {ext.x * r.S32(ScaleExt::kXNum) / r.S32(ScaleExt::kXDenom),
            ext.y * r.S32(ScaleExt::kYNum) / r.S32(ScaleExt::kYDenom)};
+}
+
+void EmfPlayer::GradientFill(const EmfFields& r) {
+  using emr::GradientFill;
+  const std::size_t vertices = r.U32(GradientFill::kVertices);
+  const std::size_t shapes = r.U32(GradientFill::kShapes);
+  const std::uint32_t mode = r.U32(GradientFill::kMode);
+  const std::size_t corners = mode == GradientFill::kTriangle ? 3 : 2;
+  if (mode > GradientFill::kTriangle) return;
+  const ByteReader v =
+      r.Bytes().Items(GradientFill::kFirstVertex, vertices, GradientFill::kVertexBytes);
+  const ByteReader s = r.Bytes().Items(GradientFill::kFirstVertex + v.Size(), shapes, corners * 4);
+  auto point = [&](std::size_t i) {
+    return PointF{double(v.S32(i * GradientFill::kVertexBytes)),
+                  double(v.S32(i * GradientFill::kVertexBytes + 4))};
+  };
+  auto color = [&](std::size_t i) {
+    const std::size_t at = i * GradientFill::kVertexBytes + 8;
+    return backend::MakeRgb(v.U16(at) >> 8, v.U16(at + 2) >> 8, v.U16(at + 4) >> 8);
+  };
+  for (std::size_t shape = 0; shape < shapes; ++shape) {
+    std::size_t index[3] = {};
+    for (std::size_t c = 0; c < corners; ++c) {
+      index[c] = s.U32((shape * corners + c) * 4);
+      if (index[c] >= vertices) throw Malformed{};
+    }
+    if (mode == GradientFill::kTriangle) {
+      playback_.GradientTriangle({point(index[0]), point(index[1]), point(index[2])},
+                                 {color(index[0]), color(index[1]), color(index[2])});
+    } else {
+      playback_.GradientRectangle(point(index[0]), point(index[1]), color(index[0]),
+                                  color(index[1]), mode == GradientFill::kVertical);
+    }
+  }
 }
 
 void EmfPlayer::PolyDraw(const EmfFields& r, bool small) {
@@ -528,6 +562,9 @@ void EmfPlayer::Play(std::uint32_t type, const EmfFields& r) {
     case emr::kAlphaBlend:
     case emr::kTransparentBlt:
       Blt(type, r);
+      break;
+    case emr::kGradientFill:
+      GradientFill(r);
       break;
     case emr::kPolyDraw:
     case emr::kPolyDraw16:

@@ -93,6 +93,7 @@ enum Type : std::uint32_t {
   kCreatePenEx = 95,
   kAlphaBlend = 114,
   kTransparentBlt = 116,
+  kGradientFill = 118,
 };
 
 // A 16-bit record's number past its 32-bit twin's.
@@ -267,10 +268,22 @@ struct BlendBlt {
   static constexpr std::size_t kConstantAlpha = 42, kAlphaFormat = 43, kTransparent = 40;
   static constexpr unsigned kSourceAlpha = 1;
 };
+// GRADIENTFILL: the bounds, the number of vertices and of rectangles or triangles, the mode,
+// then the vertices (x, y, and 16-bit red, green, blue and alpha), then the shapes (the indexes
+// of two or three vertices each).
+struct GradientFill {
+  static constexpr std::size_t kVertices = 24, kShapes = 28, kMode = 32, kFirstVertex = 36,
+                               kVertexBytes = 16;
+  enum Mode : std::uint32_t { kHorizontal, kVertical, kTriangle };
+};
 // MASKBLT: as BITBLT (the raster operation a quaternary one), then the mask's origin and
 // bitmap.
 struct MaskBlt {
-  static constexpr std::size_t kMask = 100, kMaskBitmap = 112;
+  static constexpr std::size_t kMask = 100, kMaskUsage = 108, kMaskBitmap = 112;
+  // The quaternary operation's halves, each as a ternary one: the foreground's truth table is
+  // its third byte, the background's its fourth.
+  static constexpr std::uint32_t Foreground(std::uint32_t rop) { return rop & 0x00FFFFFF; }
+  static constexpr std::uint32_t Background(std::uint32_t rop) { return (rop >> 8) & 0x00FF0000; }
 };
 // STRETCHDIBITS: the destination, the source's origin and size, the bitmap, its colour usage,
 // the raster operation and the destination's size.

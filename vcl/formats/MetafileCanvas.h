@@ -30,15 +30,23 @@ enum class LineJoin { Round, Bevel, Miter };
 // The six hatch styles, as their numbers in the files.
 enum class Hatch { Horizontal, Vertical, ForwardDiagonal, BackwardDiagonal, Cross, DiagonalCross };
 
+// A gradient's points and their colours: two, the colour going from one to the other along the
+// line between them; or three, the corners of a triangle, shaded between them.
+struct Gradient {
+  std::vector<PointF> at;
+  std::vector<backend::Rgb> colors;
+};
+
 // What a fill is painted with: a colour, the lines of a hatch in that colour (over the
-// background colour when the background mode is opaque), or a picture repeated from the
-// brush origin.
+// background colour when the background mode is opaque), a picture repeated from the brush
+// origin, or a gradient.
 struct Paint {
   backend::Rgb color = 0;
   std::optional<Hatch> hatch;
   std::optional<backend::Rgb> hatchBackground;
   std::shared_ptr<const backend::Pixels> pattern;
   PointF origin;
+  std::optional<Gradient> gradient;
 };
 
 struct StrokeStyle {

@@ -497,6 +497,27 @@ void MetafilePlayback::SetPixel(PointF p, backend::Rgb color) {
   canvas_.Fill(pixel, FillRule::Alternate, paint);
 }
 
+void MetafilePlayback::GradientRectangle(PointF a, PointF b, backend::Rgb from, backend::Rgb to,
+                                         bool vertical) {
+  if (inPath_) return;
+  const PointF p = Map(a), q = Map(b);
+  const std::vector<Figure> box{BoxFigure(p, q, {0, 0})};
+  SpendWorkOn(box, 0);
+  Paint paint;
+  paint.gradient = Gradient{{p, vertical ? PointF{p.x, q.y} : PointF{q.x, p.y}}, {from, to}};
+  canvas_.Fill(box, FillRule::Alternate, paint);
+}
+
+void MetafilePlayback::GradientTriangle(const PointF (&corners)[3],
+                                        const backend::Rgb (&colors)[3]) {
+  if (inPath_) return;
+  Figure triangle{{Map(corners[0]), Map(corners[1]), Map(corners[2])}, true};
+  SpendWorkOn({triangle}, 0);
+  Paint paint;
+  paint.gradient = Gradient{triangle.points, {colors[0], colors[1], colors[2]}};
+  canvas_.Fill({triangle}, FillRule::Alternate, paint);
+}
+
 void MetafilePlayback::TextOut(TextRecord text) {
   const bool updatePosition = state_.textAlign & kAlignUpdatePosition;
   if (updatePosition) text.at = state_.position;

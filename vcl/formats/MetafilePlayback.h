@@ -115,6 +115,10 @@ class MetafilePlayback {
   // Fills with a colour, or the selected brush when none is given, without the pen.
   void FillRectangle(PointF a, PointF b, std::optional<backend::Rgb> color);
   void SetPixel(PointF p, backend::Rgb color);
+  // A rectangle shaded from its left to its right edge (or top to bottom) between two colours,
+  // or a triangle between the colours of its corners.
+  void GradientRectangle(PointF a, PointF b, backend::Rgb from, backend::Rgb to, bool vertical);
+  void GradientTriangle(const PointF (&corners)[3], const backend::Rgb (&colors)[3]);
   void TextOut(TextRecord text);
   // The part of pixels from src (top-left origin) of srcSize, combined by the raster operation
   // onto the logical rectangle at dest of destSize; no pixels for an operation without source.

@@ -14,10 +14,9 @@ struct Named {
 
 // EMF records that draw, or change how later ones draw, and that are not played.
 constexpr Named kEmfSkipped[] = {
-    {53, "EMR_EXTFLOODFILL"},  {66, "EMR_WIDENPATH"},     {72, "EMR_FRAMERGN"},
-    {73, "EMR_INVERTRGN"},     {79, "EMR_PLGBLT"},        {96, "EMR_POLYTEXTOUTA"},
-    {97, "EMR_POLYTEXTOUTW"},  {108, "EMR_SMALLTEXTOUT"}, {115, "EMR_SETLAYOUT"},
-    {118, "EMR_GRADIENTFILL"},
+    {53, "EMR_EXTFLOODFILL"}, {66, "EMR_WIDENPATH"},     {72, "EMR_FRAMERGN"},
+    {73, "EMR_INVERTRGN"},    {79, "EMR_PLGBLT"},        {96, "EMR_POLYTEXTOUTA"},
+    {97, "EMR_POLYTEXTOUTW"}, {108, "EMR_SMALLTEXTOUT"}, {115, "EMR_SETLAYOUT"},
 };
 // The same for WMF.
 constexpr Named kWmfSkipped[] = {

@@ -81,6 +81,10 @@ void CairoMetafileCanvas::SetColor(Rgb color) {
 }
 
 void CairoMetafileCanvas::SetPaint(const formats::Paint& paint) {
+  if (paint.gradient && paint.gradient->at.size() == paint.gradient->colors.size()) {
+    SetGradient(*paint.gradient);
+    return;
+  }
   Pixels tile;
   if (paint.hatch) {
     tile = formats::HatchTile(*paint.hatch, paint.color, paint.hatchBackground);
@@ -97,6 +101,33 @@ void CairoMetafileCanvas::SetPaint(const formats::Paint& paint) {
   cairo_matrix_t m;
   cairo_matrix_init_translate(&m, -paint.origin.x, -paint.origin.y);
   cairo_pattern_set_matrix(pattern, &m);
+  cairo_set_source(cr_, pattern);
+  cairo_pattern_destroy(pattern);
+}
+
+void CairoMetafileCanvas::SetGradient(const formats::Gradient& g) {
+  auto channel = [](Rgb c, int shift) { return ((c >> shift) & 0xFF) / 255.0; };
+  auto near = [](double v) { return std::clamp(v, -kFar, kFar); };
+  cairo_pattern_t* pattern = nullptr;
+  if (g.at.size() == 2) {
+    pattern = cairo_pattern_create_linear(near(g.at[0].x), near(g.at[0].y), near(g.at[1].x),
+                                          near(g.at[1].y));
+    for (int i = 0; i < 2; ++i)
+      cairo_pattern_add_color_stop_rgb(pattern, i, channel(g.colors[i], 16),
+                                       channel(g.colors[i], 8), channel(g.colors[i], 0));
+  } else if (g.at.size() == 3) {
+    pattern = cairo_pattern_create_mesh();
+    cairo_mesh_pattern_begin_patch(pattern);
+    cairo_mesh_pattern_move_to(pattern, near(g.at[0].x), near(g.at[0].y));
+    for (int i = 1; i < 3; ++i)
+      cairo_mesh_pattern_line_to(pattern, near(g.at[i].x), near(g.at[i].y));
+    for (int i = 0; i < 3; ++i)
+      cairo_mesh_pattern_set_corner_color_rgb(pattern, i, channel(g.colors[i], 16),
+                                              channel(g.colors[i], 8), channel(g.colors[i], 0));
+    cairo_mesh_pattern_end_patch(pattern);
+  } else {
+    return;
+  }
   cairo_set_source(cr_, pattern);
   cairo_pattern_destroy(pattern);
 }

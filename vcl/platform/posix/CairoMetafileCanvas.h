@@ -24,6 +24,7 @@ class CairoMetafileCanvas : public formats::MetafileCanvas {
  private:
   void SetColor(Rgb color);
   void SetPaint(const formats::Paint& paint);
+  void SetGradient(const formats::Gradient& gradient);
   void AddFigures(const std::vector<formats::Figure>& figures);
   cairo_t* cr_;
 };

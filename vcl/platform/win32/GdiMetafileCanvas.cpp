@@ -167,6 +167,29 @@ GdiMetafileCanvas::~GdiMetafileCanvas() {
 
 void GdiMetafileCanvas::Fill(const std::vector<formats::Figure>& figures, formats::FillRule rule,
                              const formats::Paint& paint) {
+  if (paint.gradient && paint.gradient->at.size() == paint.gradient->colors.size()) {
+    const formats::Gradient& g = *paint.gradient;
+    std::vector<TRIVERTEX> vertices;
+    for (std::size_t i = 0; i < g.at.size(); ++i)
+      vertices.push_back({Whole(g.at[i].x), Whole(g.at[i].y),
+                          static_cast<COLOR16>(((g.colors[i] >> 16) & 0xFF) << 8),
+                          static_cast<COLOR16>(((g.colors[i] >> 8) & 0xFF) << 8),
+                          static_cast<COLOR16>((g.colors[i] & 0xFF) << 8), 0});
+    if (vertices.size() == 3) {
+      GRADIENT_TRIANGLE triangle{0, 1, 2};
+      GdiGradientFill(dc_, vertices.data(), 3, &triangle, 1, GRADIENT_FILL_TRIANGLE);
+    } else if (vertices.size() == 2 && !figures.empty() && figures[0].points.size() == 4) {
+      // The rectangle's corners, the gradient along one of its sides.
+      const auto& box = figures[0].points;
+      const bool vertical = g.at[1].x == g.at[0].x;
+      vertices[0].x = Whole(box[0].x), vertices[0].y = Whole(box[0].y);
+      vertices[1].x = Whole(box[2].x), vertices[1].y = Whole(box[2].y);
+      GRADIENT_RECT rect{0, 1};
+      GdiGradientFill(dc_, vertices.data(), 2, &rect, 1,
+                      vertical ? GRADIENT_FILL_RECT_V : GRADIENT_FILL_RECT_H);
+    }
+    return;
+  }
   const PolyPoints p = PointsOf(figures, false);
   if (p.counts.empty()) return;
   const Object brush = BrushOf(dc_, paint);
