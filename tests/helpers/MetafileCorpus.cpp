@@ -56,7 +56,9 @@ void CorpusComparison::Compare(const CorpusFile& file, const backend::Pixels& ou
   std::replace(sheet.begin(), sheet.end(), '/', '-');
   backend::SavePng(difference.sheet, (folder_ / (sheet + ".png")).string());
   failures_ << "\n  " << file.name << ": " << difference.differing << " pixels of " << pixels
-            << " differ (" << 100 * share << " %, at most " << 100 * allowed << " %)";
+            << " differ (" << 100 * share << " %, at most " << 100 * allowed << " %";
+  if (excuse != excused_.end()) failures_ << ", excused so far: " << excuse->second.reason;
+  failures_ << ")";
 }
 
 void CorpusComparison::NotDrawn(const CorpusFile& file, const std::string& why) {
