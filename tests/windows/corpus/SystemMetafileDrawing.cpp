@@ -30,8 +30,8 @@ DWORD Word(const ENHMETARECORD* record, std::size_t at) {
   return value;
 }
 
-int CALLBACK PlayRecord(HDC dc, HANDLETABLE* handles, const ENHMETARECORD* record, int count,
-                        LPARAM) {
+int CALLBACK PlayEmfRecord(HDC dc, HANDLETABLE* handles, const ENHMETARECORD* record, int count,
+                           LPARAM) {
   using F = ExtCreatePenFields;
   // Some writers leave out the one style entry the record's structure holds.
   if (record->iType == EMR_EXTCREATEPEN && record->nSize >= F::kEntry &&
@@ -115,7 +115,7 @@ std::optional<backend::Pixels> SystemMetafileDrawing(const std::string& bytes, b
     const backend::Size size = emf->Size();
     auto pixels = DrawnOnWhite(size, [&](HDC dc) {
       const RECT area{0, 0, size.cx, size.cy};
-      EnumEnhMetaFile(dc, metafile, PlayRecord, nullptr, &area);
+      EnumEnhMetaFile(dc, metafile, PlayEmfRecord, nullptr, &area);
     });
     DeleteEnhMetaFile(metafile);
     return pixels;
