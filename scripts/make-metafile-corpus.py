@@ -385,37 +385,43 @@ def make_references():
         cwd=ROOT)
     program = ROOT / "build/win64/tests/metafile_reference.exe"
     prefix = Path(tempfile.mkdtemp(prefix="metafile-wine."))
-    env = dict(os.environ, WINEPREFIX=str(prefix), WINEDEBUG="-all",
+    env = dict(os.environ, WINEPREFIX=str(prefix), WINEDEBUG="-all,err+all",
                WINEDLLOVERRIDES="mscoree=;mshtml=")
-    try:
-        run(["wineboot", "--init"], env=env, capture_output=True)
-        # The fonts the suite's wine prefix has (scripts/test-windows.sh).
-        fonts = prefix / "drive_c/windows/Fonts"
-        for font in Path("/usr/share/wine/fonts").iterdir():
-            shutil.copy(font, fonts)
-        run(["wine", "reg", "add", r"HKCU\Software\Wine\Drivers", "/v", "Graphics", "/d", "null",
-             "/f"], env=env, capture_output=True)
-        # One wine server for every file, rather than one started for each.
-        run(["wineserver", "-p"], env=env)
-        drawn = prefix / "drawn.png"
-        failed = []
-        for path in corpus_files():
-            names = run(["winepath", "-w", str(path), str(drawn)], env=env, capture_output=True,
-                        text=True).stdout.split("\n")
-            played = subprocess.run(["wine", str(program), names[0], names[1]], env=env,
-                                    stdin=subprocess.DEVNULL, capture_output=True, text=True)
-            if played.returncode != 0 or not drawn.exists():
-                failed.append(f"{path}: exit status {played.returncode} {played.stderr.strip()}")
-                continue
-            run(["convert", str(drawn), "-strip", "-define", "png:exclude-chunk=date,time",
-                 f"PNG24:{path}.png"])
-            drawn.unlink()
-            note_wine(path)
-    finally:
-        subprocess.run(["wineserver", "-k"], env=env)
-        shutil.rmtree(prefix)
+    # Wine's output goes to a file: the services it starts would hold a pipe open after it.
+    log_path = Path(tempfile.mkstemp(prefix="metafile-wine.", suffix=".log")[1])
+    failed = []
+    with log_path.open("w") as log:
+        quiet = dict(env=env, stdout=log, stderr=subprocess.STDOUT)
+        try:
+            run(["wineboot", "--init"], **quiet)
+            # The fonts the suite's wine prefix has (scripts/test-windows.sh).
+            for font in Path("/usr/share/wine/fonts").iterdir():
+                shutil.copy(font, prefix / "drive_c/windows/Fonts")
+            run(["wine", "reg", "add", r"HKCU\Software\Wine\Drivers", "/v", "Graphics", "/d",
+                 "null", "/f"], **quiet)
+            # One wine server for every file, rather than one started for each.
+            subprocess.run(["wineserver", "-w"], stdin=subprocess.DEVNULL, **quiet)
+            run(["wineserver", "-p"], **quiet)
+            drawn = prefix / "drawn.png"
+            for path in corpus_files():
+                names = subprocess.run(["winepath", "-w", str(path), str(drawn)], env=env,
+                                       stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                       stderr=log, text=True, check=True).stdout.split("\n")
+                played = subprocess.run(["wine", str(program), names[0], names[1]],
+                                        stdin=subprocess.DEVNULL, **quiet)
+                if played.returncode != 0 or not drawn.exists():
+                    failed.append(f"{path}: exit status {played.returncode}")
+                    continue
+                run(["convert", str(drawn), "-strip", "-define", "png:exclude-chunk=date,time",
+                     f"PNG24:{path}.png"])
+                drawn.unlink()
+                note_wine(path)
+        finally:
+            subprocess.run(["wineserver", "-k"], stdin=subprocess.DEVNULL, **quiet)
+            shutil.rmtree(prefix)
     if failed:
-        sys.exit("no reference made for:\n" + "\n".join(failed))
+        sys.exit(f"no reference made for (wine's output: {log_path}):\n" + "\n".join(failed))
+    log_path.unlink()
 
 
 def main():
