@@ -20,7 +20,7 @@ record by record here.
                paths, raster operations, brushes, pens, text advances, clipping and transforms
                (a disk of four curves in a path, a mask pair, hatched and pattern brushes, a
                geometric pen, spaced text, clip rectangles and a clip path, a world transform,
-               regions): a seed for the fuzzer more than a picture.
+               regions, gradients): a seed for the fuzzer more than a picture.
   records.wmf: placeable WMF, 96 x 64 pixels: the same for the WMF records (pattern blits, a
                DIB pattern brush, spaced text, clip rectangles, pixels).
 
@@ -321,6 +321,11 @@ def make_records_emf():
         emr(75, struct.pack("<II", 0, 5)),
         emr(15, struct.pack("<iiI", 3, 3, colorref(255, 0, 255))),
         emr(57, struct.pack("<I", 2)), emr(45, struct.pack("<iiiiiiii", 60, 10, 90, 30, 90, 20, 60, 20)),
+        emr(118, none + struct.pack("<III", 2, 1, 0) + struct.pack("<iiHHHH", 0, 56, 0xFF00, 0, 0, 0)
+            + struct.pack("<iiHHHH", 10, 64, 0, 0, 0xFF00, 0) + struct.pack("<II", 0, 1)),
+        emr(118, none + struct.pack("<III", 3, 1, 2) + struct.pack("<iiHHHH", 86, 64, 0xFF00, 0, 0, 0)
+            + struct.pack("<iiHHHH", 96, 64, 0, 0xFF00, 0, 0)
+            + struct.pack("<iiHHHH", 96, 54, 0, 0, 0xFF00, 0) + struct.pack("<III", 0, 1, 2)),
     ]
     return emf_file(body, 96, 64)
 
