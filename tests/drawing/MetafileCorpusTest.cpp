@@ -32,24 +32,12 @@ constexpr int kTolerance = 40;
 constexpr double kShare = 0.01;
 
 // Faults of our players still open, each held to what it draws now.
-constexpr char kMonoBrush[] =
-    "monochrome pattern brushes (EMR_CREATEMONOBRUSH) of gnuplot's bars: the system fills the "
-    "first bars with lines, ours leaves them empty";
-constexpr char kUserDashes[] =
-    "a geometric pen with a user dash style (PS_USERSTYLE): the system dashes the page's border, "
-    "ours leaves it out";
-constexpr char kCosmeticPathLine[] =
-    "a one-pixel line of a stroked path (STROKEPATH, cosmetic pen): ours leaves out most of the "
-    "keyboard's nearly level top side, which the system draws";
-constexpr char kStretchedBitmapRow[] =
-    "a stretched bitmap (the shadow's STRETCHDIBITS or STRETCHDIB pair): ours reaches one row "
-    "lower than the system's, onto the picture's last row";
 const std::map<std::string, picture_test::Excuse> kExcused = {
-    {"gnuplot-emf/histogram.emf", {0.02, kMonoBrush}},
-    {"inkscape-emf/x-office-document-template.emf", {0.025, kUserDashes}},
-    {"libreoffice-emf/edit-select-all.emf", {0.02, kStretchedBitmapRow}},
-    {"libreoffice-emf/input-keyboard.emf", {0.02, kCosmeticPathLine}},
-    {"libreoffice-wmf/dialog-warning.wmf", {0.02, kStretchedBitmapRow}},
+    {"gnuplot-emf/histogram.emf", {0.02, picture_test::kMonoBrushFault}},
+    {"inkscape-emf/x-office-document-template.emf", {0.025, picture_test::kUserDashFault}},
+    {"libreoffice-emf/edit-select-all.emf", {0.02, picture_test::kStretchedBitmapRowFault}},
+    {"libreoffice-emf/input-keyboard.emf", {0.02, picture_test::kCosmeticPathLineFault}},
+    {"libreoffice-wmf/dialog-warning.wmf", {0.02, picture_test::kStretchedBitmapRowFault}},
 };
 
 std::optional<backend::Pixels> ReadPng(const std::string& path) {

@@ -26,6 +26,20 @@ struct Excuse {
   const char* reason;
 };
 
+// Faults of our players still open, which both tests excuse where the corpus shows them.
+inline constexpr char kMonoBrushFault[] =
+    "monochrome pattern brushes (EMR_CREATEMONOBRUSH) of gnuplot's patterned fills: the system "
+    "fills them with its lines, ours leaves some empty and draws the others otherwise";
+inline constexpr char kUserDashFault[] =
+    "a geometric pen with a user dash style (PS_USERSTYLE): the system dashes the page's border, "
+    "ours leaves it out";
+inline constexpr char kCosmeticPathLineFault[] =
+    "a one-pixel line of a stroked path (STROKEPATH, cosmetic pen): ours leaves out most of the "
+    "keyboard's nearly level top side, which the system draws";
+inline constexpr char kStretchedBitmapRowFault[] =
+    "a stretched bitmap (the shadow's STRETCHDIBITS or STRETCHDIB pair): ours reaches one row "
+    "lower than the system's, onto the picture's last row";
+
 // Our drawing of each file against the reference, with the tolerance the test states: a file
 // fails when more than its share of pixels differ (tests/helpers/PictureDifference.h). Each
 // failing file leaves a sheet (ours, the reference, the differing pixels in red) in folder, and

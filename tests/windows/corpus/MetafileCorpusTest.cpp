@@ -28,23 +28,11 @@ constexpr int kReach = 1;
 constexpr int kTolerance = 16;
 constexpr double kShare = 0.01;
 
-// Files held to more, each with why; the faults of our players still open are those the Linux
-// test names too (tests/drawing/MetafileCorpusTest.cpp).
+// Files held to more, each with why: the first two reasons are this half's own, the others
+// faults of our players still open (tests/helpers/MetafileCorpus.h).
 constexpr char kWideArcs[] =
     "arcs stroked with a wide geometric pen (ARC, CHORD): ours widens the polygon it flattens "
     "the arc to, the system its own arc, and their sides land up to three pixels apart";
-constexpr char kMonoBrush[] =
-    "monochrome pattern brushes (EMR_CREATEMONOBRUSH) of gnuplot's bars: the system fills them "
-    "with lines, ours leaves the first bars empty and draws the others' otherwise";
-constexpr char kUserDashes[] =
-    "a geometric pen with a user dash style (PS_USERSTYLE): the system dashes the page's border, "
-    "ours leaves it out";
-constexpr char kCosmeticPathLine[] =
-    "a one-pixel line of a stroked path (STROKEPATH, cosmetic pen): ours leaves out most of the "
-    "keyboard's nearly level top side, which the system draws";
-constexpr char kStretchedBitmapRow[] =
-    "a stretched bitmap (the shadow's STRETCHDIBITS pair): ours reaches one row lower than the "
-    "system's, onto the picture's last row";
 constexpr char kThinLines[] =
     "one-pixel outlines and lines placed a pixel or two otherwise than the system places them, "
     "or drawn as two lighter lines where it draws one (the shredder's strips, the house's "
@@ -54,11 +42,11 @@ const std::map<std::string, picture_test::Excuse> kExcused = {
     {"fig2dev-emf/headset.emf", {0.03, kWideArcs}},
     {"fig2dev-emf/receptacle-250v.emf", {0.025, kWideArcs}},
     {"fig2dev-emf/he-vertical.emf", {0.015, kWideArcs}},
-    {"gnuplot-emf/histogram.emf", {0.03, kMonoBrush}},
-    {"gnuplot-emf/filled-patterns.emf", {0.015, kMonoBrush}},
-    {"inkscape-emf/x-office-document-template.emf", {0.03, kUserDashes}},
-    {"libreoffice-emf/input-keyboard.emf", {0.02, kCosmeticPathLine}},
-    {"libreoffice-emf/edit-select-all.emf", {0.02, kStretchedBitmapRow}},
+    {"gnuplot-emf/histogram.emf", {0.03, picture_test::kMonoBrushFault}},
+    {"gnuplot-emf/filled-patterns.emf", {0.015, picture_test::kMonoBrushFault}},
+    {"inkscape-emf/x-office-document-template.emf", {0.03, picture_test::kUserDashFault}},
+    {"libreoffice-emf/input-keyboard.emf", {0.02, picture_test::kCosmeticPathLineFault}},
+    {"libreoffice-emf/edit-select-all.emf", {0.02, picture_test::kStretchedBitmapRowFault}},
     {"libreoffice-emf/network-server.emf", {0.03, kThinLines}},
     {"libreoffice-emf/casa-verde-architetto-fr-01.emf", {0.025, kThinLines}},
     {"inkscape-emf/edit-delete.emf", {0.025, kThinLines}},
