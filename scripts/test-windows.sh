@@ -94,7 +94,10 @@ dual_medium() {
   cp -r build/win64/medium "$dual"
   cp "$portable" "$dual/"
   local -x LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
-  "$linux/support/support" verifier --strict "$dual"
+  # Its programs are signed only in an image made with a certificate (tests/windows/e2e/signed-medium.sh).
+  local report
+  report=$("$linux/support/support" verifier "$dual") || { echo "FAIL: $report" >&2; return 1; }
+  ! grep -v '(windows-unsigned)$' <<<"$report" | grep . || { echo "FAIL: the dual medium has warnings" >&2; return 1; }
   "$linux/support/support" image "$dual" "$iso" --nom NORDALE
   local listing
   listing=$(xorriso -no_rc -indev "$iso" -find / -exec lsdl 2>/dev/null)
