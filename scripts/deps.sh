@@ -17,6 +17,9 @@ linux=("${run[@]}" cmake g++ make pkg-config libgtest-dev libgmock-dev googletes
 windows=(mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 fonts-wine googletest
   xvfb xdotool imagemagick)
 
+# Where the kernel runs 32-bit programs, the i686 build runs too, under Debian's 32-bit wine.
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/runs-32bit.sh" && windows+=(wine32:i386)
 fuzz=(clang libclang-rt-14-dev)
 
 want=()
@@ -42,5 +45,9 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+# The :i386 packages come from the archive's i386 half, which dpkg must know of first.
+if printf '%s\n' "${missing[@]}" | grep -q ':i386$' && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  dpkg --add-architecture i386
+fi
 apt-get update -q
 apt-get install -y -q --no-install-recommends "${missing[@]}"
