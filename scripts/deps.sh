@@ -13,7 +13,7 @@ run=("${root[@]}" xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick xdg
   libpangocairo-1.0-0 libgdk-pixbuf-2.0-0 fonts-liberation fonts-dejavu-core)
 linux=("${run[@]}" cmake g++ make pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev openbox xorriso
-  osslsigncode openssl)
+  osslsigncode openssl python3)
 windows=(mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 fonts-wine googletest
   xvfb xdotool imagemagick)
 

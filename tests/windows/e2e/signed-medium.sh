@@ -1,7 +1,7 @@
 #!/bin/bash
 # End to end: a medium carrying the launcher and the driver remover, imaged by the Linux support
-# tool with a certificate of a throwaway authority. The image's programs are signed (SHA-256) and
-# verify against that authority, the author's folder is left as it was, the verifier finds the
+# tool with a certificate of a throwaway authority and its time-stamp server. The image's programs
+# are signed (SHA-256) and time-stamped, and verify against that authority, the author's folder is left as it was, the verifier finds the
 # signed medium clean, warns of the unsigned one and fails a program changed after signing; the
 # signed launcher and remover start under wine.
 #   signed-medium.sh <Linux support> <laid-out medium> <EffacePiloteORVEXPCI.exe> <window_probe.exe> <folder for the screenshots>
@@ -19,8 +19,16 @@ source "$here/test-authority.sh"
 export LSAN_OPTIONS=suppressions=$here/../../sanitizers/lsan.supp:print_suppressions=0
 
 work=$(mktemp -d)
-trap 'stop; rm -rf "$work"' EXIT
+server=
+trap 'stop; [ -z "$server" ] || kill "$server"; rm -rf "$work"' EXIT
 make_test_authority "$work"
+python3 "$here/timestamp-server.py" "$work/timestamp.cnf" "$work/timestamp.port" &
+server=$!
+for _ in $(seq 50); do
+  [ -s "$work/timestamp.port" ] && break
+  sleep 0.1
+done
+[ -s "$work/timestamp.port" ] || fail "the time-stamp server did not start"
 author=$work/medium
 cp -r "$medium" "$author"
 cp "$remover" "$author/OrvexPCI/"
@@ -38,7 +46,8 @@ done
 
 # --- Signed into the image, the password from the environment, then from a file.
 NORDALE_PFX=$(cat "$work/password.txt") "$support" image "$author" "$work/signe.iso" \
-  --signer "$work/signer.pfx" --mot-de-passe-variable NORDALE_PFX >"$work/image.txt" 2>&1 ||
+  --signer "$work/signer.pfx" --mot-de-passe-variable NORDALE_PFX \
+  --horodatage "http://127.0.0.1:$(cat "$work/timestamp.port")/" >"$work/image.txt" 2>&1 ||
   fail "support image --signer failed: $(cat "$work/image.txt")"
 ! grep -q windows-unsigned "$work/image.txt" || fail "image warned of what it signs: $(cat "$work/image.txt")"
 "$support" image "$author" "$work/fichier.iso" --signer "$work/signer.pfx" \
@@ -53,9 +62,12 @@ signed=$work/signe
 xorriso -no_rc -osirrox on -indev "$work/signe.iso" -extract / "$signed" >/dev/null 2>&1 ||
   fail "the image cannot be extracted"
 for p in $programs; do
-  osslsigncode verify -CAfile "$work/authority.crt" -in "$signed/$p" >"$work/verify.txt" 2>&1 ||
+  osslsigncode verify -CAfile "$work/authority.crt" -TSA-CAfile "$work/authority.crt" \
+    -in "$signed/$p" >"$work/verify.txt" 2>&1 ||
     fail "$p does not verify against the test authority: $(cat "$work/verify.txt")"
   grep -q "Message digest algorithm  : SHA256" "$work/verify.txt" || fail "$p: not SHA-256"
+  grep -q "Timestamp Server Signature verification: ok" "$work/verify.txt" ||
+    fail "$p: not time-stamped: $(cat "$work/verify.txt")"
 done
 report=$("$support" verifier --strict "$signed") || fail "the signed medium is not clean: $report"
 
