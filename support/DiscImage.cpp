@@ -113,6 +113,8 @@ int BuildDiscImage(const ImageRequest& request, std::ostream& out, std::ostream&
       out << "signé : " << InImage(program) << "\n";
     }
   }
+  // A copy from a stick or a Windows share may have lost the Linux programs' executable bits,
+  // which the image then gives back.
   const std::vector<fs::path> programs = ProgramsOnMedium(root, ProgramKind::Linux);
   if (!programs.empty()) {
     args.insert(args.end(), {"-chmod", "a+rx"});
