@@ -8,6 +8,7 @@
 #include <olectl.h>
 
 #include <cstring>
+#include <vector>
 
 #include "assets/Assets.h"
 
@@ -22,16 +23,16 @@ SIZE backgroundHimetric{};
 }
 
 IPicture* LoadBackground() {
-  const assets::Blob blob = assets::Find("fond_accueil.bmp");
-  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, blob.size);
+  const std::vector<unsigned char> file = assets::Contents(assets::Find("fond_accueil.bmp"));
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, file.size());
   if (!memory) Fail(L"no memory for the background");
-  std::memcpy(GlobalLock(memory), blob.data, blob.size);
+  std::memcpy(GlobalLock(memory), file.data(), file.size());
   GlobalUnlock(memory);
   IStream* stream = nullptr;
   if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) Fail(L"no stream on the background");
   void* picture = nullptr;
   const HRESULT loaded =
-      OleLoadPicture(stream, static_cast<LONG>(blob.size), FALSE, IID_IPicture, &picture);
+      OleLoadPicture(stream, static_cast<LONG>(file.size()), FALSE, IID_IPicture, &picture);
   stream->Release();
   if (FAILED(loaded)) Fail(L"cannot decode the background");
   return static_cast<IPicture*>(picture);

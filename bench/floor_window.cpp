@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "assets/Assets.h"
 
@@ -18,11 +19,12 @@ namespace {
   std::exit(1);
 }
 
-// The embedded background, decoded by gdk-pixbuf as the launcher's is, in cairo's opaque layout.
+// The embedded background, inflated and decoded by gdk-pixbuf as the launcher's is, in cairo's
+// opaque layout.
 cairo_surface_t* LoadBackground() {
-  const assets::Blob blob = assets::Find("fond_accueil.bmp");
+  const std::vector<unsigned char> file = assets::Contents(assets::Find("fond_accueil.bmp"));
   GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("bmp", nullptr);
-  if (!loader || !gdk_pixbuf_loader_write(loader, blob.data, blob.size, nullptr) ||
+  if (!loader || !gdk_pixbuf_loader_write(loader, file.data(), file.size(), nullptr) ||
       !gdk_pixbuf_loader_close(loader, nullptr))
     Fail("cannot decode the background");
   const GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);

@@ -3,12 +3,22 @@
 # Makes the static library <target> holding the bytes of each file, found by file name through
 # assets::Find (assets/Assets.h). Each file gets its own generated source, written at build time
 # by this same script in CMake's script mode, so a changed picture rebuilds only its own source
-# and the build needs nothing but CMake and the compiler. One such library per program: it
-# defines assets::Find.
+# and the build needs nothing but CMake and the compiler. Bitmaps (.bmp) are stored as gzip
+# streams, made by CMake's own archive support and inflated by zlib. One such library per
+# program, holding only that program's files: it defines assets::Find.
 
 if(CMAKE_SCRIPT_MODE_FILE)
-  # Converter: cmake -DINPUT=<file> -DOUTPUT=<source> -DSYMBOL=<identifier> -P EmbedFiles.cmake
-  file(READ "${INPUT}" hex HEX)
+  # Converter: cmake -DINPUT=<file> -DOUTPUT=<source> -DSYMBOL=<identifier> [-DGZIP=ON]
+  #   -P EmbedFiles.cmake
+  if(GZIP)
+    # A raw archive of one file is that file's gzip stream (at the default level: CMake 3.18 of
+    # the portable build's root has no other).
+    file(ARCHIVE_CREATE OUTPUT "${OUTPUT}.gz" PATHS "${INPUT}" FORMAT raw COMPRESSION GZip)
+    file(READ "${OUTPUT}.gz" hex HEX)
+    file(REMOVE "${OUTPUT}.gz")
+  else()
+    file(READ "${INPUT}" hex HEX)
+  endif()
   # One string literal of hex escapes: compilers read a long literal far faster than an
   # initializer list of numbers. Its closing zero, left out of the size, is the only byte of an
   # empty file. 32 bytes a line keep the compiler's line bookkeeping and diagnostics sane.
@@ -45,16 +55,21 @@ function(embed_files target)
     list(APPEND names "${name}")
     string(MAKE_C_IDENTIFIER "embedded_${target}_${name}" symbol)
     set(source "${out_dir}/${symbol}.cpp")
+    if(name MATCHES "[.]bmp$")
+      set(gzip true)
+    else()
+      set(gzip false)
+    endif()
     add_custom_command(OUTPUT "${source}"
       COMMAND "${CMAKE_COMMAND}" "-DINPUT=${path}" "-DOUTPUT=${source}" "-DSYMBOL=${symbol}"
-              -P "${EMBED_FILES_SCRIPT}"
+              "-DGZIP=${gzip}" -P "${EMBED_FILES_SCRIPT}"
       DEPENDS "${path}" "${EMBED_FILES_SCRIPT}"
       COMMENT "Embedding ${name}"
       VERBATIM)
     list(APPEND sources "${source}")
     string(APPEND declarations
       "extern const unsigned char ${symbol}[];\nextern const std::size_t ${symbol}_size;\n")
-    string(APPEND entries "    {\"${name}\", ${symbol}, ${symbol}_size},\n")
+    string(APPEND entries "    {\"${name}\", ${symbol}, ${symbol}_size, ${gzip}},\n")
   endforeach()
 
   set(index "${out_dir}/${target}_index.cpp")
@@ -70,6 +85,7 @@ struct Entry {
   std::string_view name;
   const unsigned char* data;
   const std::size_t& size;
+  bool gzip;
 };
 
 const Entry kEntries[] = {
@@ -79,8 +95,8 @@ const Entry kEntries[] = {
 
 Blob Find(std::string_view name) {
   for (const Entry& entry : kEntries)
-    if (entry.name == name) return {entry.data, entry.size};
-  return {nullptr, 0};
+    if (entry.name == name) return {entry.data, entry.size, entry.gzip};
+  return {nullptr, 0, false};
 }
 
 }  // namespace assets
@@ -90,5 +106,5 @@ Blob Find(std::string_view name) {
   configure_file("${index}.new" "${index}" COPYONLY)
 
   add_library(${target} STATIC ${sources} "${index}")
-  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${target} PUBLIC assets_contents)
 endfunction()

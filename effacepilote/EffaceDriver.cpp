@@ -1,6 +1,6 @@
 #include "effacepilote/EffaceDriver.h"
 
-#include <sstream>
+#include <algorithm>
 
 #include "vcl/Application.h"
 #include "vcl/Dialogs.h"
@@ -40,8 +40,13 @@ void Tente(TBilanEffacement& bilan, F&& etape) {
   try {
     etape();
   } catch (const Exception& e) {
-    std::istringstream lignes(e.Message());
-    for (std::string ligne; std::getline(lignes, ligne);) bilan.Echecs.push_back(ligne);
+    // Split by hand: a string stream would link the C++ library's locales, half the program.
+    const std::string& message = e.Message();
+    for (std::size_t debut = 0; debut < message.size();) {
+      const std::size_t fin = std::min(message.find('\n', debut), message.size());
+      bilan.Echecs.push_back(message.substr(debut, fin - debut));
+      debut = fin + 1;
+    }
   }
 }
 

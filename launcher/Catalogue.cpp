@@ -18,9 +18,22 @@ void TFicheInstall::FormCreate(TObject* Sender) {
   FormResize(nullptr);
 }
 
+const TFicheInstall::IconRead& TFicheInstall::ReadIcon(const std::string& path) {
+  const auto known = iconsRead_.find(path);
+  if (known != iconsRead_.end()) return known->second;
+  IconRead read;
+  try {
+    read.picture.LoadFromFile(path);
+  } catch (const Exception& e) {
+    read.failure = e.Message();
+  }
+  return iconsRead_.emplace(path, std::move(read)).first->second;
+}
+
 void TFicheInstall::ChargerLogiciels() {
   PositionSuivante = 15;
   iconFailures_.clear();
+  iconsRead_.clear();
   // A window started again in the same process (support's checks, the tests) starts afresh.
   SetupCatalogue.clear();
   SetupOrvexPCI.clear();
@@ -93,16 +106,17 @@ void TFicheInstall::AjouterLogiciel(const CatalogueSection& section, int n) {
   icon->SetBounds(ImageExemple->Left(), ImageExemple->Top(), ImageExemple->Width(),
                   ImageExemple->Height());
   icon->SetAutoSize(true);
-  try {
-    // Under the launcher's folder, so that the icons are found from any working directory.
-    icon->Picture().LoadFromFile(InLauncherFolder(RepertoireBase, IconFile(entry.Icone)));
+  // Under the launcher's folder, so that the icons are found from any working directory.
+  const IconRead& read = ReadIcon(InLauncherFolder(RepertoireBase, IconFile(entry.Icone)));
+  if (read.failure.empty()) {
+    icon->Picture().Assign(read.picture);
     icon->SetParent(iconCell);
     built.icon = icon;
-  } catch (const Exception& e) {
+  } else {
     // The row is still built whole, with an empty icon cell; the failures are shown together
     // once loading has ended.
     delete icon;
-    iconFailures_.push_back(e.Message());
+    iconFailures_.push_back(read.failure);
   }
   iconCell->SetParent(row);
 

@@ -9,7 +9,10 @@ TBitmap EmbeddedBitmap(const std::string& name) {
   const assets::Blob blob = assets::Find(name);
   if (!blob.data) throw Exception("Image intégrée absente : " + name);
   TBitmap bitmap;
-  bitmap.SetPixelsLater(
-      [blob, ext = ExtractFileExt(name)] { return LoadPictureBytes(blob.data, blob.size, ext); });
+  // Inflated at the first use too, and let go once decoded.
+  bitmap.SetPixelsLater([blob, ext = ExtractFileExt(name)] {
+    const std::vector<unsigned char> file = assets::Contents(blob);
+    return LoadPictureBytes(file.data(), file.size(), ext);
+  });
   return bitmap;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The launcher's main window: the home page, the software list built from the catalogue, the
 // card page, their proportional layout and the actions that hand targets to the shell.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -84,5 +85,12 @@ class TFicheInstall : public TForm {
   void OpenTarget(const std::string& target);
   // The icons that could not be loaded, one message each, in catalogue order.
   std::vector<std::string> iconFailures_;
+  // Each icon file read once however many rows name it: its picture, or why it failed.
+  struct IconRead {
+    TBitmap picture;
+    std::string failure;
+  };
+  std::map<std::string, IconRead> iconsRead_;
+  const IconRead& ReadIcon(const std::string& path);
   std::vector<SoftwareRow> rows_;
 };

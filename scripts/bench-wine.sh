@@ -25,14 +25,6 @@ medium=$root/build/win64-bench/medium
 wine=$(command -v wine)
 
 work=$(mktemp -d /tmp/bench-wine.XXXXXX)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all
-# No offer to install wine's .NET and HTML engines: nothing here uses them.
-export WINEDLLOVERRIDES="mscoree=;mshtml="
-unset DISPLAY
-stop_session() {
-  wineserver -k 2>/dev/null || true
-  wineserver -w
-}
 
 cleanup() {
   stop_session
@@ -41,35 +33,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-{
-  wineboot --init
-  # Wine's own fonts (MS Sans Serif, Tahoma, ...) are found in the prefix only.
-  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-  # Windows' frames, drawn by wine as Windows draws them, in a desktop of the screen's size.
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
-  stop_session
-} >&2
-
-# A session for one screen: its services and desktop run from here on, so neither program pays
-# for them.
-start_session() {
-  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$1" /f >/dev/null 2>&1
-  stop_session
-  wineserver -p
-  wine cmd /c exit </dev/null >/dev/null 2>&1
-}
-
-# Points on the four buttons, which the launcher paints last, from its proportional layout below
-# wine's 19-pixel caption: the Logiciels disc, the Catalogue and Orvex-PCI cards (125-pixel
-# buttons, glyph at the bottom), the face of Quitter (173 pixels wide).
-button_points() {
-  awk -v w="$1" -v h="$2" 'BEGIN {
-    top = 19; ch = h - top; side = int(w * 0.1 + 0.5); row = top + int(ch / 5) + 79
-    printf "%d,%d ", int((w - 125) / 2) + 40, top + int(ch / 10) + 79
-    printf "%d,%d %d,%d ", side + 62, row, w - side - 125 + 62, row
-    printf "%d,%d\n", int((w - 173) / 2) + 20, top + int(ch * 0.9 + 0.5) + 12
-  }'
-}
+make_wine_prefix "$work/prefix" >&2
 
 # The probe writes to a file, never a pipe: a wine process started on the way could hold a pipe
 # open after the probe has ended.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the programs and the tests need, when missing.
-# Usage: scripts/deps.sh [root|run|linux|windows|fuzz|all]   (default: all; fuzz is asked for only by the
-# fuzzing script)
+# Usage: scripts/deps.sh [root|run|linux|windows|fuzz|medium|all]   (default: all; fuzz and medium
+# are asked for only by the fuzzing script and the cold-start benchmark)
 set -euo pipefail
 
 # The portable build happens in a Debian root of its own: what makes the root comes first, so that
@@ -12,25 +12,28 @@ root=(mmdebstrap debian-archive-keyring mount)
 run=("${root[@]}" xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick xdg-utils libcairo2
   libpangocairo-1.0-0 libgdk-pixbuf-2.0-0 fonts-liberation fonts-dejavu-core)
 linux=("${run[@]}" cmake g++ make pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev openbox xorriso
+  libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev zlib1g-dev openbox xorriso
   osslsigncode openssl python3)
 windows=(mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 fonts-wine googletest
-  xvfb xdotool imagemagick)
+  xvfb xdotool imagemagick libz-mingw-w64-dev)
 
 # Where the kernel runs 32-bit programs, the i686 build runs too, under Debian's 32-bit wine.
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/runs-32bit.sh" && windows+=(wine32:i386)
 fuzz=(clang libclang-rt-14-dev)
+# The cold start from a medium (scripts/bench-medium.sh): its throttled file system.
+medium=(libfuse3-dev fuse3 e2fsprogs mount)
 
 want=()
 case "${1:-all}" in
   fuzz) want=("${fuzz[@]}") ;;
+  medium) want=("${medium[@]}") ;;
   root) want=("${root[@]}") ;;
   run) want=("${run[@]}") ;;
   linux) want=("${linux[@]}") ;;
   windows) want=("${windows[@]}") ;;
   all) want=("${linux[@]}" "${windows[@]}") ;;
-  *) echo "usage: $0 [root|run|linux|windows|fuzz|all]" >&2; exit 2 ;;
+  *) echo "usage: $0 [root|run|linux|windows|fuzz|medium|all]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -18,6 +18,11 @@ mkdir -p /opt/sdl2-source
 cd /opt/sdl2-source
 apt-get source -q --only-source libsdl2/bookworm
 cd libsdl2-*/
+# Linked into one program, SDL's table of its own functions (kept so that another SDL can be put
+# in at run time) held every function alive: 570 KB more of the launcher read from the medium
+# at each start. The file says to edit it to turn this off.
+sed -i 's/^#define SDL_DYNAMIC_API 1$/#define SDL_DYNAMIC_API 0/' src/dynapi/SDL_dynapi.h
+grep -qx '#define SDL_DYNAMIC_API 0' src/dynapi/SDL_dynapi.h
 
 # CMake rather than the autotools script: its configure step takes a third of the time.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/opt/sdl2 \
@@ -25,7 +30,8 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/opt/sdl2 
   -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
   -DSDL_POWER=OFF -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF \
   -DSDL_WAYLAND=OFF -DSDL_KMSDRM=OFF -DSDL_DIRECTFB=OFF -DSDL_RPI=OFF -DSDL_VIVANTE=OFF \
-  -DSDL_DBUS=OFF -DSDL_IBUS=OFF -DSDL_LIBSAMPLERATE=OFF
+  -DSDL_DBUS=OFF -DSDL_IBUS=OFF -DSDL_LIBSAMPLERATE=OFF \
+  "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
 cmake --build build -j"$(nproc)"
 cmake --install build
 rm -rf /opt/sdl2-source

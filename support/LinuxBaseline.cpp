@@ -38,7 +38,8 @@ const std::vector<std::string_view>& DesktopLibraries() {
                                                           "libgobject-2.0.so.0",
                                                           "libgio-2.0.so.0",
                                                           "libfontconfig.so.1",
-                                                          "libfreetype.so.6"};
+                                                          "libfreetype.so.6",
+                                                          "libz.so.1"};
   return libraries;
 }
 

@@ -26,7 +26,7 @@ void TBitmap::SetPixelsLater(std::function<backend::Pixels()> decode) {
   Changed();
 }
 
-const TBitmap::Data& TBitmap::Data::Decoded() const {
+const TBitmap::Data& TBitmap::Data::Decode() const {
   if (decode_) {
     pixels_ = decode_();
     decode_ = nullptr;
@@ -45,13 +45,13 @@ void TBitmap::Data::Measure() const {
 }
 
 const backend::Pixels& TBitmap::Data::Get() const {
-  Decoded();
+  Decode();
   if (pixels_.Empty() && native_) pixels_ = native_->Read();
   return pixels_;
 }
 
 const backend::NativeImage* TBitmap::Data::Native() const {
-  Decoded();
+  Decode();
   if (native_ || width_ <= 0 || height_ <= 0) return native_.get();
   if (opaque_) {
     native_ = backend::CreateNativeImage(std::move(pixels_));

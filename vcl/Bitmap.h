@@ -27,6 +27,8 @@ class TBitmap {
   // The picture decode gives, decoded at its first use: a picture of a page not yet shown costs
   // nothing at start-up.
   void SetPixelsLater(std::function<backend::Pixels()> decode);
+  // False while a picture given later waits for its first use.
+  bool Decoded() const { return data_->Decoded(); }
   const backend::Pixels& Pixels() const { return data_->Get(); }
   // Any picture kind the library reads; the kind comes from the extension. A metafile is drawn
   // on a scaled surface played again at its device size.
@@ -63,14 +65,15 @@ class TBitmap {
     }
     explicit Data(std::function<backend::Pixels()> decode) : decode_(std::move(decode)) {}
     const backend::Pixels& Get() const;
-    int Width() const { return Decoded().width_; }
-    int Height() const { return Decoded().height_; }
-    bool Opaque() const { return Decoded().opaque_; }
-    std::uint32_t BottomLeft() const { return Decoded().bottomLeft_; }
+    int Width() const { return Decode().width_; }
+    int Height() const { return Decode().height_; }
+    bool Opaque() const { return Decode().opaque_; }
+    std::uint32_t BottomLeft() const { return Decode().bottomLeft_; }
     const backend::NativeImage* Native() const;
+    bool Decoded() const { return !decode_; }
 
    private:
-    const Data& Decoded() const;
+    const Data& Decode() const;
     void Measure() const;
 
     mutable std::function<backend::Pixels()> decode_;

@@ -9,18 +9,17 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "assets/Assets.h"
+#include "tests/assets/EmbeddedFile.h"
 #include "tests/assets/PictureFileHeaders.h"
 
 namespace {
 
-pictures::Bytes Embedded(const std::string& name) {
-  const assets::Blob blob = assets::Find(name);
-  return {blob.data, blob.size};
-}
+using pictures::EmbeddedFile;
 
 std::vector<unsigned char> Checked(const std::string& name) {
   const auto dir = std::filesystem::path(TEST_DATA_DIR).parent_path().parent_path() / "assets";
@@ -56,16 +55,33 @@ void PrintTo(const Bitmap& bitmap, std::ostream* os) {
 class EmbeddedBitmap : public testing::TestWithParam<Bitmap> {};
 
 TEST_P(EmbeddedBitmap, IsTheCheckedInFile) {
-  const auto file = Embedded(GetParam().name);
+  const auto file = EmbeddedFile(GetParam().name);
   ASSERT_NE(file.data(), nullptr) << GetParam().name << " is not embedded";
   const auto expected = Checked(GetParam().name);
   ASSERT_FALSE(expected.empty());
   EXPECT_TRUE(std::equal(file.begin(), file.end(), expected.begin(), expected.end()));
 }
 
+// What start-up reads from the medium: the program holds a bitmap in a fraction of its size.
+TEST_P(EmbeddedBitmap, IsStoredCompressedToHalfItsSizeAtMost) {
+  const assets::Blob blob = assets::Find(GetParam().name);
+  ASSERT_NE(blob.data, nullptr) << GetParam().name << " is not embedded";
+  EXPECT_TRUE(blob.gzip);
+  EXPECT_LE(blob.size * 2, EmbeddedFile(GetParam().name).size()) << blob.size << " bytes stored";
+}
+
+TEST(AssetsContents, RefusesADamagedStream) {
+  const assets::Blob blob = assets::Find("label_dll.bmp");
+  ASSERT_TRUE(blob.gzip);
+  std::vector<unsigned char> damaged(blob.data, blob.data + blob.size);
+  damaged[damaged.size() / 2] ^= 0x55;
+  for (const std::size_t size : {damaged.size(), damaged.size() / 2, std::size_t{3}})
+    EXPECT_THROW(assets::Contents({damaged.data(), size, true}), std::runtime_error) << size;
+}
+
 TEST_P(EmbeddedBitmap, Is8BitsWithA256ColourPaletteAtItsSize) {
   const Bitmap& want = GetParam();
-  const auto file = Embedded(want.name);
+  const auto file = EmbeddedFile(want.name);
   const auto header = pictures::ReadBmpHeader(file);
   ASSERT_TRUE(header) << want.name << " is no BMP";
   EXPECT_EQ(header->file_size, file.size());
@@ -99,9 +115,11 @@ void PrintTo(const Icon& icon, std::ostream* os) {
 
 class EmbeddedIcon : public testing::TestWithParam<Icon> {};
 
+// Read from the tree: each program has its own in its resources, and the launcher's in its
+// pictures too.
 TEST_P(EmbeddedIcon, IsOne32By32SixteenColourImage) {
-  const auto file = Embedded(GetParam().name);
-  ASSERT_NE(file.data(), nullptr) << GetParam().name << " is not embedded";
+  const auto bytes = Checked(GetParam().name);
+  const pictures::Bytes file = bytes;
   const auto icon = pictures::ReadIconHeader(file);
   ASSERT_TRUE(icon) << GetParam().name << " is no icon";
   EXPECT_EQ(icon->count, 1);
@@ -121,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Icons, EmbeddedIcon,
                          NameOf<Icon>);
 
 TEST(EmbeddedTemplateIcon, IsA45By45Jpeg) {
-  const auto size = pictures::ReadJpegSize(Embedded("exemple.jpg"));
+  const auto size = pictures::ReadJpegSize(EmbeddedFile("exemple.jpg"));
   ASSERT_TRUE(size) << "exemple.jpg missing or no JPEG";
   EXPECT_EQ(size->width, 45);
   EXPECT_EQ(size->height, 45);

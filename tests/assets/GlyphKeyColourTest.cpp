@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/Assets.h"
+#include "tests/assets/EmbeddedFile.h"
 #include "tests/assets/PictureFileHeaders.h"
 
 namespace {
@@ -15,8 +15,7 @@ using pictures::Bmp8;
 using pictures::Rgb;
 
 Bmp8 Load(const std::string& name) {
-  const assets::Blob blob = assets::Find(name);
-  const auto bmp = Bmp8::Parse({blob.data, blob.size});
+  const auto bmp = Bmp8::Parse(pictures::EmbeddedFile(name));
   if (!bmp) throw std::runtime_error(name + " is missing or no 8-bit BMP");
   return *bmp;
 }

@@ -184,6 +184,29 @@ TEST_F(StartupTest, EachRowRecordHoldsItsSectionAndTheControlsOfItsRow) {
   EXPECT_EQ(rows[1].entry.Setup, "Logiciels\\G\\Setup.exe");
 }
 
+// What the medium gives is read from it once: rows naming one icon file share its picture, and a
+// missing one is said for each row that names it.
+TEST_F(StartupTest, AnIconFileNamedByManyRowsIsReadOnce) {
+  AddIcon("oscilia.bmp");
+  WriteCatalogue(Product("A", "Alpha", "oscilia.bmp") + Product("B", "Beta", "absent.bmp") +
+                 Product("C", "Gamma", "oscilia.bmp") + Product("D", "Delta", "absent.bmp"));
+  TDialogResponder responder;
+  responder.Answer("OK");
+  Start();
+  const std::vector<SoftwareRow>& rows = form_->Rows();
+  ASSERT_EQ(rows.size(), 4u);
+  ASSERT_NE(rows[0].icon, nullptr);
+  ASSERT_NE(rows[2].icon, nullptr);
+  EXPECT_TRUE(rows[0].icon->Picture().Bitmap().SamePicture(rows[2].icon->Picture().Bitmap()));
+  EXPECT_EQ(rows[1].icon, nullptr);
+  EXPECT_EQ(rows[3].icon, nullptr);
+  ASSERT_EQ(responder.Boxes().size(), 1u);
+  const std::string& text = responder.Boxes()[0].text;
+  const std::size_t first = text.find("absent.bmp");
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_NE(text.find("absent.bmp", first + 1), std::string::npos) << text;
+}
+
 // Loading sets both targets afresh, so that a window started again in the same process (as
 // support starts one per screen size) keeps nothing of an earlier medium.
 TEST_F(StartupTest, TargetsOfAnEarlierWindowDoNotCarryOver) {

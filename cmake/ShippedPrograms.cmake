@@ -1,0 +1,20 @@
+# The programs a medium carries (included at the end of the top-level CMakeLists.txt): stripped in
+# release builds, since a cold start reads the program from the medium and symbols were a third to
+# a half of a Windows one; and held under their sizes: the Windows ones in the Windows build with
+# the tests, the portable Linux ones (scripts/portable.sh) in the Linux build with the tests.
+foreach(program Install EffacePiloteORVEXPCI DemoSetup)
+  if(TARGET ${program})
+    target_link_options(${program} PRIVATE $<$<CONFIG:Release>:-s>)
+  endif()
+endforeach()
+
+# Largest sizes in KB, listed with the measured ones in the README.
+set(sizes ${PROJECT_SOURCE_DIR}/tests/program-sizes.sh)
+if(WIN32 AND VCL_BUILD_TESTS AND CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_test(NAME program_sizes COMMAND ${VCL_RUN_TEST} ${sizes} $<TARGET_FILE:Install>=800
+    $<TARGET_FILE:EffacePiloteORVEXPCI>=600 $<TARGET_FILE:DemoSetup>=600)
+elseif(VCL_BUILD_TESTS AND DEFINED VCL_PORTABLE_MEDIUM)
+  add_test(NAME portable_sizes COMMAND ${VCL_RUN_TEST} ${sizes} ${VCL_PORTABLE_MEDIUM}/Install=1400
+    ${VCL_PORTABLE_MEDIUM}/OrvexPCI/InstallDLL.exe=1050)
+  set_tests_properties(portable_sizes PROPERTIES LABELS portable)
+endif()

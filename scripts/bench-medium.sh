@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# Cold start from the medium: the laid-out demo medium in an ext4 image (the machines' kernels
+# here lack iso9660; a fresh ext4 reads its files as contiguously as a disc does), attached read-only to a fresh loop device for every run, so that
+# nothing of it is in the page cache. Per program (the portable Install, Install.exe under wine,
+# and their floors from bench-startup.sh and bench-wine.sh, all in the same image), at 1024 x 768:
+#   - what the loop device read (its stat file's sectors) from the program's start to its first
+#     complete frame, the device's read-ahead set to the 128 KB of a CD drive or a USB stick
+#     (READ_AHEAD_KB gives another: a loop device's own here is 2560);
+#   - the first frame's time from the same medium throttled by bench/throttle_fs to a 24x CD
+#     (3.6 MB/s and 80 ms for every request that does not follow on from the last) and to a
+#     USB 2.0 stick (25 MB/s), against the floor read the same way.
+# Usage: scripts/bench-medium.sh [runs]   (default 5; as root: loop devices and mounts)
+# The programs: LAUNCHER, FLOOR, LAUNCHER_EXE, FLOOR_EXE (defaults: the portable build's, the
+# bench and win64-bench builds'); each is timed in a copy of the demo medium. Builds to stderr.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-5}
+read_ahead=${READ_AHEAD_KB:-128}
+# shellcheck source=scripts/bench-common.sh
+source "$root/scripts/bench-common.sh"
+[ "$(id -u)" -eq 0 ] || { echo "bench-medium.sh: loop devices and mounts need root" >&2; exit 1; }
+
+(
+  cd "$root"
+  scripts/deps.sh all && scripts/deps.sh medium
+  cmake --preset bench && cmake --build build/bench -j4 --target first_frame_probe floor_window throttle_fs
+  cmake --preset win64-bench && cmake --build build/win64-bench -j4 --target medium floor_win32
+  [ -n "${LAUNCHER:-}" ] || scripts/portable.sh
+) >&2
+probe=$root/build/bench/bench/first_frame_probe
+throttle=$root/build/bench/bench/throttle_fs
+declare -A program=([linux]=${LAUNCHER:-$root/build/portable/medium/Install}
+  [linuxfloor]=${FLOOR:-$root/build/bench/bench/floor_window}
+  [windows]=${LAUNCHER_EXE:-$root/build/win64-bench/medium/Install.exe}
+  [windowsfloor]=${FLOOR_EXE:-$root/build/win64-bench/bench/floor_win32.exe})
+declare -A label=([linux]="Install (portable)" [linuxfloor]="floor (SDL2 + cairo)"
+  [windows]="Install.exe (wine)" [windowsfloor]="Win32 floor (wine)")
+names=(linux linuxfloor windows windowsfloor)
+declare -A program_in_image refs
+wine=$(command -v wine)
+
+work=$(mktemp -d /tmp/bench-medium.XXXXXX)
+mnt=$work/mnt fast=$work/fast
+mkdir -p "$mnt" "$fast"
+loop= throttle_pid=
+# A wine server can hold a file of the medium a moment after its program ended: those mounts go
+# lazily.
+detach() {
+  if mountpoint -q "$fast"; then fusermount3 -u "$fast" 2>/dev/null || fusermount3 -uz "$fast"; fi
+  if [ -n "$throttle_pid" ]; then wait "$throttle_pid" || true; fi
+  throttle_pid=
+  if mountpoint -q "$mnt"; then umount "$mnt" 2>/dev/null || umount -l "$mnt"; fi
+  if [ -n "$loop" ]; then losetup -d "$loop"; fi
+  loop=
+}
+cleanup() {
+  detach || true
+  stop_session
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# One medium folder per program, the program in the launcher's place, all in one image.
+for name in "${names[@]}"; do
+  [ -f "${program[$name]}" ] || { echo "missing ${program[$name]}" >&2; exit 1; }
+  folder=$work/image/$name
+  mkdir -p "$folder"
+  cp -r "$root/demo/medium/." "$folder/"
+  cp "${program[$name]}" "$folder/"
+  program_in_image[$name]=$name/$(basename "${program[$name]}")
+done
+size_kb=$(du -sk "$work/image" | cut -f1)
+mkfs.ext4 -q -d "$work/image" "$work/medium.img" $((size_kb * 3 / 2 + 4096))k >&2
+
+# Attaches the image to a fresh loop device and mounts it on $mnt; sets loop.
+attach() {
+  loop=$(losetup -f --show -r "$work/medium.img")
+  echo "$read_ahead" >"/sys/block/${loop#/dev/}/queue/read_ahead_kb"
+  mount -t ext4 -o ro,noload "$loop" "$mnt"
+}
+sectors_read() { awk '{print $3}' "/sys/block/${loop#/dev/}/stat"; }
+
+# Runs the probe on a program of the image seen through folder, in its medium's folder, with the
+# reference colours of the name; its output in $work/probe.out (a file: a wine process started on
+# the way could hold a pipe open).
+run_probe() {
+  local name=$1 folder=$2 settle=$3 path ref
+  path=$folder/${program_in_image[$name]}
+  read -r -a ref <<<"${refs[$name]}"
+  if [[ $name == windows* ]]; then
+    (cd "$(dirname "$path")" && "$probe" --settle "$settle" "${ref[@]}" -- "$wine" "$path")
+  else
+    (cd "$(dirname "$path")" && "$probe" --settle "$settle" "${ref[@]}" -- "$path")
+  fi >"$work/probe.out"
+}
+
+# The kilobytes the device read from the program's start to its first frame (the program is ended
+# there), one line a run.
+measure_bytes() {
+  local name=$1 before
+  attach
+  before=$(sectors_read)
+  run_probe "$name" "$mnt" 0
+  echo $((($(sectors_read) - before) / 2)) >>"$work/$name-kb.txt"
+  detach
+}
+
+# One throttled run: first frame ms, CPU ms and peak memory appended to $work/<name>-<medium>.txt.
+measure_throttled() {
+  local name=$1 medium=$2 rate latency
+  case $medium in
+    cd) rate=3600000 latency=80000 ;;
+    usb) rate=25000000 latency=0 ;;
+  esac
+  attach
+  "$throttle" "$mnt" "$fast" "$rate" "$latency" &
+  throttle_pid=$!
+  for _ in $(seq 100); do mountpoint -q "$fast" && break; sleep 0.05; done
+  mountpoint -q "$fast" || { echo "throttle_fs did not mount" >&2; exit 1; }
+  run_probe "$name" "$fast" 0
+  record_run "$work/$name-$medium.txt" <"$work/probe.out"
+  detach
+}
+
+make_wine_prefix "$work/prefix" >&2
+start_xvfb 1024x768 "$work"
+start_session 1024x768
+# The finished frame's colours, read once from each program's settled screen (from the image,
+# cold once).
+refs=([linux]="490,140 440,702 162,230 880,230" [windows]="$(button_points 1024 768)")
+refs[linuxfloor]=${refs[linux]} refs[windowsfloor]=${refs[windows]}
+attach
+for name in "${names[@]}"; do
+  run_probe "$name" "$mnt" 3000
+  refs[$name]=$(cat "$work/probe.out")
+done
+detach
+for platform in linux windows; do
+  read -r -a points <<<"${refs[$platform]//=??????/}"
+  read -r -a launcher_ref <<<"${refs[$platform]}"
+  read -r -a floor_ref <<<"${refs[${platform}floor]}"
+  frames_differ points launcher_ref floor_ref
+done
+
+for ((run = 1; run <= runs; run++)); do
+  for name in "${names[@]}"; do
+    measure_bytes "$name"
+    measure_throttled "$name" cd
+    measure_throttled "$name" usb
+  done
+done
+
+echo "Cold start from the medium (ext4 image on a fresh loop device per run, read-ahead $read_ahead KB),"
+echo "Xvfb 1024 x 768, medians of $runs runs:"
+printf '  %-24s %10s %12s %14s %14s\n' "" "size KB" "read KB" "CD 24x ms" "USB 2.0 ms"
+for name in "${names[@]}"; do
+  printf '  %-24s %10s %12s %14s %14s\n' "${label[$name]}" \
+    "$((($(stat -c %s "${program[$name]}") + 1023) / 1024))" "$(median <"$work/$name-kb.txt")" \
+    "$(column_median "$work/$name-cd.txt" 1)" "$(column_median "$work/$name-usb.txt" 1)"
+done
+for platform in linux windows; do
+  for medium in cd usb; do
+    goal "${label[$platform]} / floor, $medium" 1 "$work/$platform-$medium.txt" \
+      "$work/${platform}floor-$medium.txt" 1.5
+  done
+done
