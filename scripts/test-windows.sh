@@ -3,10 +3,9 @@
 # x86_64, and win32, i686, each with the tests), then runs the tests under wine through CTest, the
 # i686 ones too where the kernel runs 32-bit programs (under Debian's 32-bit wine, which
 # scripts/deps.sh installs there), in a wine prefix made for this run and removed after it: first
-# the unit test programs
-# (one wine process each) with wine's display-less driver, then a dual medium (both launchers)
-# imaged by the Linux support tool, then the end-to-end tests, one at a time, in a private X
-# server.
+# the unit test programs (one wine process each) with wine's display-less driver, then a dual
+# medium (both launchers) imaged by the Linux support tool, then the end-to-end tests, one at a
+# time, in a private X server.
 #   scripts/test-windows.sh [extra ctest arguments]
 set -euo pipefail
 
@@ -105,10 +104,14 @@ dual_medium() {
   cp -r build/win64/medium "$dual"
   cp "$portable" "$dual/"
   local -x LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
-  # Its programs are signed only in an image made with a certificate (tests/windows/e2e/signed-medium.sh).
+  # Clean but for its unsigned programs: signing is for an image made with a certificate
+  # (tests/windows/e2e/signed-medium.sh).
   local report
   report=$("$linux/support/support" verifier "$dual") || { echo "FAIL: $report" >&2; return 1; }
-  ! grep -v '(windows-unsigned)$' <<<"$report" | grep . || { echo "FAIL: the dual medium has warnings" >&2; return 1; }
+  if grep -v '(windows-unsigned)$' <<<"$report" | grep .; then
+    echo "FAIL: the dual medium has warnings" >&2
+    return 1
+  fi
   "$linux/support/support" image "$dual" "$iso" --nom NORDALE
   local listing
   listing=$(xorriso -no_rc -indev "$iso" -find / -exec lsdl 2>/dev/null)
