@@ -76,6 +76,8 @@ int Open(const char* path, fuse_file_info* fi) {
   const int fd = open(Source(path).c_str(), O_RDONLY);
   if (fd < 0) return -errno;
   fi->fh = static_cast<std::uint64_t>(fd);
+  // The medium never changes: what one open read stays cached for the next, as on a real disc.
+  fi->keep_cache = 1;
   return 0;
 }
 

@@ -42,7 +42,7 @@ wine=$(command -v wine)
 work=$(mktemp -d /tmp/bench-medium.XXXXXX)
 mnt=$work/mnt fast=$work/fast
 mkdir -p "$mnt" "$fast"
-loop= throttle_pid=
+loop='' throttle_pid=''
 # A wine server can hold a file of the medium a moment after its program ended: those mounts go
 # lazily.
 detach() {
@@ -136,6 +136,7 @@ for name in "${names[@]}"; do
   refs[$name]=$(cat "$work/probe.out")
 done
 detach
+# shellcheck disable=SC2034 # the arrays are read through frames_differ's namerefs
 for platform in linux windows; do
   read -r -a points <<<"${refs[$platform]//=??????/}"
   read -r -a launcher_ref <<<"${refs[$platform]}"
