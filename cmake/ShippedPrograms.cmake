@@ -11,8 +11,17 @@ endforeach()
 # Largest sizes in KB, listed with the measured ones in the README.
 set(sizes ${PROJECT_SOURCE_DIR}/tests/program-sizes.sh)
 if(WIN32 AND VCL_BUILD_TESTS AND CMAKE_BUILD_TYPE STREQUAL "Release")
-  add_test(NAME program_sizes COMMAND ${VCL_RUN_TEST} ${sizes} $<TARGET_FILE:Install>=850
-    $<TARGET_FILE:EffacePiloteORVEXPCI>=650 $<TARGET_FILE:DemoSetup>=650)
+  # i686 code is a tenth larger.
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+    set(windows_sizes 930 730 720)
+  else()
+    set(windows_sizes 850 650 650)
+  endif()
+  list(GET windows_sizes 0 install_size)
+  list(GET windows_sizes 1 remover_size)
+  list(GET windows_sizes 2 setup_size)
+  add_test(NAME program_sizes COMMAND ${VCL_RUN_TEST} ${sizes} $<TARGET_FILE:Install>=${install_size}
+    $<TARGET_FILE:EffacePiloteORVEXPCI>=${remover_size} $<TARGET_FILE:DemoSetup>=${setup_size})
 elseif(VCL_BUILD_TESTS AND DEFINED VCL_PORTABLE_MEDIUM)
   add_test(NAME portable_sizes COMMAND ${VCL_RUN_TEST} ${sizes} ${VCL_PORTABLE_MEDIUM}/Install=1450
     ${VCL_PORTABLE_MEDIUM}/OrvexPCI/InstallDLL.exe=1180)

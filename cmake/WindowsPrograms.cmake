@@ -19,3 +19,7 @@ if(TARGET DemoSetup)
     DESCRIPTION "Programme d'installation de démonstration" VERSION ${NORDALE_VERSION}
     EXECUTION_LEVEL asInvoker)
 endif()
+# The author's console tool: no resources, the same search of DLLs.
+if(TARGET support)
+  windows_system_dll_search(support)
+endif()

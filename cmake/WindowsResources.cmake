@@ -7,6 +7,13 @@
 
 set(WINDOWS_RESOURCE_TEMPLATES ${CMAKE_CURRENT_LIST_DIR}/../assets/win32)
 
+# DLLs that the system loads for the program come from the system folder only.
+function(windows_system_dll_search target)
+  set(source ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../vcl/platform/win32/SystemDllSearch.cpp)
+  target_sources(${target} PRIVATE ${source})
+  set_property(SOURCE ${source} TARGET_DIRECTORY ${target} PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 function(windows_resources target)
   cmake_parse_arguments(RES "" "ICON;DESCRIPTION;VERSION;EXECUTION_LEVEL" "" ${ARGN})
   foreach(required ICON DESCRIPTION VERSION EXECUTION_LEVEL)
@@ -25,6 +32,7 @@ function(windows_resources target)
   configure_file(${WINDOWS_RESOURCE_TEMPLATES}/program.manifest.in ${RES_MANIFEST} @ONLY)
   configure_file(${WINDOWS_RESOURCE_TEMPLATES}/program.rc.in ${out}/${RES_NAME}.rc @ONLY)
   target_sources(${target} PRIVATE ${out}/${RES_NAME}.rc)
+  windows_system_dll_search(${target})
   set_property(SOURCE ${out}/${RES_NAME}.rc TARGET_DIRECTORY ${target} APPEND PROPERTY
     OBJECT_DEPENDS ${RES_ICON} ${RES_MANIFEST})
   # A window program: no console of its own.

@@ -13,10 +13,14 @@ root=(mmdebstrap debian-archive-keyring mount)
 run=("${root[@]}" xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick xdg-utils libcairo2
   libpangocairo-1.0-0 libgdk-pixbuf-2.0-0 fonts-liberation fonts-dejavu-core)
 linux=("${run[@]}" cmake g++ make pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev zlib1g-dev openbox xorriso)
+  libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev zlib1g-dev openbox xorriso
+  osslsigncode openssl python3)
 windows=(mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 fonts-wine googletest
   xvfb xdotool imagemagick libz-mingw-w64-dev)
 
+# Where the kernel runs 32-bit programs, the i686 build runs too, under Debian's 32-bit wine.
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/runs-32bit.sh" && windows+=(wine32:i386)
 fuzz=(clang libclang-rt-14-dev)
 # Only to draw the checked-in assets again (assets/make_assets.py): the pictures and the faces.
 assets=(python3-pil python3-fonttools fonts-liberation2)
@@ -48,5 +52,9 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+# The :i386 packages come from the archive's i386 half, which dpkg must know of first.
+if printf '%s\n' "${missing[@]}" | grep -q ':i386$' && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  dpkg --add-architecture i386
+fi
 apt-get update -q
 apt-get install -y -q --no-install-recommends "${missing[@]}"

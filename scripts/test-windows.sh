@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The Windows side of the test suite. Builds both Windows targets with mingw-w64 (presets win64,
-# x86_64 with the tests, and win32, i686: the two programs and the demo medium, compiled only,
-# since 32-bit code cannot run on this kernel), then runs the x86_64 tests under wine through
-# CTest, in a wine prefix made for this run and removed after it: first the unit test programs
-# (one wine process each) with wine's display-less driver, then a dual medium (both launchers)
-# imaged by the Linux support tool, then the end-to-end tests, one at a time, in a private X
-# server.
+# x86_64, and win32, i686, each with the tests), then runs the tests under wine through CTest, the
+# i686 ones too where the kernel runs 32-bit programs (under Debian's 32-bit wine, which
+# scripts/deps.sh installs there), in a wine prefix made for this run and removed after it: first
+# the unit test programs (one wine process each) with wine's display-less driver, then a dual
+# medium (both launchers) imaged by the Linux support tool, then the end-to-end tests, one at a
+# time, in a private X server.
 #   scripts/test-windows.sh [extra ctest arguments]
 set -euo pipefail
 
@@ -30,7 +30,13 @@ cd "$root"
 cmake --preset win64 "${werror[@]}" >/dev/null
 cmake --build --preset win64 -j "$jobs"
 cmake --preset win32 "${werror[@]}" >/dev/null
-cmake --build --preset win32 -j "$jobs" --target medium EffacePiloteORVEXPCI
+cmake --build --preset win32 -j "$jobs"
+presets=(win64)
+if "$root/scripts/runs-32bit.sh"; then
+  presets+=(win32)
+else
+  echo "32-bit: this kernel does not run 32-bit programs; the i686 build is compiled and linked, not run"
+fi
 
 prefix=$(mktemp -d /tmp/wine-tests.XXXXXX)
 # Wine's own errors stay on: a test that fails says what wine saw.
@@ -74,7 +80,11 @@ start_session
 # Its Windows side is then American English, whose ANSI code page is 1252, as a French system's:
 # that of the catalogue files.
 run_ctest() {
-  env LC_ALL=C.UTF-8 ctest --preset win64 "$@"
+  local preset failed=0
+  for preset in "${presets[@]}"; do
+    env LC_ALL=C.UTF-8 ctest --preset "$preset" "$@" || failed=1
+  done
+  return $failed
 }
 status=0
 run_ctest -j "$jobs" -LE wine_e2e "$@" || status=1
@@ -93,7 +103,14 @@ dual_medium() {
   # The licence of the faces the Linux launcher carries goes with it.
   cp "$portable" build/portable/medium/Polices-OFL.txt "$dual/"
   local -x LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
-  "$linux/support/support" verifier --strict "$dual"
+  # Clean but for its unsigned programs: signing is for an image made with a certificate
+  # (tests/windows/e2e/signed-medium.sh).
+  local report
+  report=$("$linux/support/support" verifier "$dual") || { echo "FAIL: $report" >&2; return 1; }
+  if grep -v '(windows-unsigned)$' <<<"$report" | grep .; then
+    echo "FAIL: the dual medium has warnings" >&2
+    return 1
+  fi
   "$linux/support/support" image "$dual" "$iso" --nom NORDALE
   local listing
   listing=$(xorriso -no_rc -indev "$iso" -find / -exec lsdl 2>/dev/null)

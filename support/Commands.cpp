@@ -27,8 +27,14 @@ const char* const kUsage =
     "      pixels par point : les pages, disposées comme à l'échelle 1, sont enregistrées en\n"
     "      pixels dans LxH@E-accueil.png, -logiciels.png et -carte.png.\n"
     "  support image DOSSIER FICHIER.iso [--nom LIBELLE] [--forcer]\n"
+    "                [--signer FICHIER.pfx [--mot-de-passe-fichier FICHIER |\n"
+    "                 --mot-de-passe-variable VARIABLE] [--horodatage URL]]\n"
     "      Vérifie le support puis construit son image ISO 9660 (Joliet, Rock Ridge), avec\n"
-    "      autorun.inf pour Install.exe et autorun.sh pour Install.\n"
+    "      autorun.inf pour Install.exe et autorun.sh pour Install. Avec --signer, les\n"
+    "      programmes Windows de l'image sont signés (Authenticode, SHA-256, horodatés par\n"
+    "      le serveur RFC 3161 donné) ; ceux du dossier ne changent pas. Le mot de passe du\n"
+    "      certificat vient d'un fichier ou d'une variable d'environnement, jamais de la\n"
+    "      ligne de commande.\n"
     "  support --help\n";
 
 struct Usage {
@@ -148,13 +154,31 @@ int Apercu(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int Image(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const Words words = Split(args, {"--forcer"}, {"--nom"});
+  const Words words = Split(
+      args, {"--forcer"},
+      {"--nom", "--signer", "--mot-de-passe-fichier", "--mot-de-passe-variable", "--horodatage"});
   ImageRequest request;
   request.medium = Folder(words, 2);
   request.iso = words.plain[1];
   request.force = words.Flag("--forcer");
-  for (const auto& [name, value] : words.options)
+  SigningRequest& signing = request.signing;
+  for (const auto& [name, value] : words.options) {
     if (name == "--nom") request.label = value;
+    if (name == "--signer") signing.certificate = value;
+    if (name == "--mot-de-passe-fichier") signing.passwordFile = value;
+    if (name == "--mot-de-passe-variable") signing.passwordVariable = value;
+    if (name == "--horodatage") signing.timestampUrl = value;
+  }
+  std::error_code error;
+  if (!signing.certificate.empty() &&
+      !std::filesystem::is_regular_file(PathFromUtf8(signing.certificate), error))
+    throw Usage{"« " + signing.certificate + " » n'est pas un fichier de certificat"};
+  if (signing.certificate.empty() &&
+      (!signing.passwordFile.empty() || !signing.passwordVariable.empty() ||
+       !signing.timestampUrl.empty()))
+    throw Usage{"le mot de passe et l'horodatage vont avec --signer"};
+  if (!signing.passwordFile.empty() && !signing.passwordVariable.empty())
+    throw Usage{"un seul mot de passe : --mot-de-passe-fichier ou --mot-de-passe-variable"};
   return BuildDiscImage(request, out, err);
 }
 

@@ -2,13 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <vector>
 
+#include "support/Authenticode.h"
 #include "support/MediumChecks.h"
 #include "support/MediumPaths.h"
+#include "support/MediumPrograms.h"
 #include "support/RunProgram.h"
 
 namespace fs = std::filesystem;
@@ -26,22 +29,9 @@ const char* const kAutorunSh =
     "# Started by the desktop, after asking the user, when this disc is inserted.\n"
     "cd \"$(dirname \"$0\")\" && exec ./Install\n";
 
-// The medium's Linux programs, as paths inside the image: a copy from a stick or a Windows share
-// may have lost their executable bits, which the image then gives back.
-std::vector<std::string> LinuxPrograms(const fs::path& root) {
-  std::vector<std::string> programs;
-  std::error_code error;
-  for (auto it = fs::recursive_directory_iterator(root, error);
-       !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-    if (!it->is_regular_file(error)) continue;
-    char magic[4] = {};
-    std::ifstream(it->path(), std::ios::binary).read(magic, sizeof magic);
-    if (std::string(magic, sizeof magic) ==
-        "\x7F"
-        "ELF")
-      programs.push_back("/" + Utf8FromPath(fs::relative(it->path(), root)));
-  }
-  return programs;
+// The image's path of a file of the medium.
+std::string InImage(const fs::path& relative) {
+  return "/" + Utf8FromPath(relative);
 }
 
 void WriteFile(const fs::path& path, const std::string& text, fs::perms perms) {
@@ -70,7 +60,15 @@ class StagingFolder {
 
 int BuildDiscImage(const ImageRequest& request, std::ostream& out, std::ostream& err) {
   const fs::path root = PathFromUtf8(request.medium);
-  const Findings findings = VerifyMedium(root);
+  Findings findings = VerifyMedium(root);
+  // What signing the image's copies replaces.
+  if (!request.signing.certificate.empty())
+    findings.erase(std::remove_if(findings.begin(), findings.end(),
+                                  [](const Finding& f) {
+                                    return f.code == "windows-unsigned" ||
+                                           f.code == "windows-signature-invalid";
+                                  }),
+                   findings.end());
   out << FindingsAsText(findings);
   if (HasErrors(findings) && !request.force) {
     err << "support: image refusée, le support a des erreurs (--forcer pour la faire quand "
@@ -101,10 +99,26 @@ int BuildDiscImage(const ImageRequest& request, std::ostream& out, std::ostream&
     add("autorun.sh", kAutorunSh,
         fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
             fs::perms::others_read | fs::perms::others_exec);
-  const std::vector<std::string> programs = LinuxPrograms(root);
+  // Signed copies in place of the author's programs, whose files stay as they are.
+  if (!request.signing.certificate.empty()) {
+    int count = 0;
+    for (const fs::path& program : ProgramsOnMedium(root, ProgramKind::Windows)) {
+      const fs::path copy = staging.Path() / ("signe-" + std::to_string(++count) + ".exe");
+      std::string error;
+      if (!SignProgram(request.signing, root / program, copy, &error)) {
+        err << "support: " << InImage(program) << " : " << error << "\n";
+        return 1;
+      }
+      args.insert(args.end(), {"-map", copy.string(), InImage(program)});
+      out << "signé : " << InImage(program) << "\n";
+    }
+  }
+  // A copy from a stick or a Windows share may have lost the Linux programs' executable bits,
+  // which the image then gives back.
+  const std::vector<fs::path> programs = ProgramsOnMedium(root, ProgramKind::Linux);
   if (!programs.empty()) {
     args.insert(args.end(), {"-chmod", "a+rx"});
-    args.insert(args.end(), programs.begin(), programs.end());
+    for (const fs::path& program : programs) args.push_back(InImage(program));
     args.push_back("--");
   }
   std::error_code ignored;

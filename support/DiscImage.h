@@ -4,9 +4,12 @@
 #include <iosfwd>
 #include <string>
 
+#include "support/Authenticode.h"
+
 struct ImageRequest {
   std::string medium, iso, label;  // an empty label takes the folder's name
   bool force = false;              // build even when the check finds errors
+  SigningRequest signing;          // the Windows programs' copies in the image are signed
 };
 
 // The exit status of the command: 0 built, 1 refused or failed.

@@ -10,6 +10,8 @@
 void CheckLauncherPresent(const std::filesystem::path& root, Findings& out);
 // The Linux launcher needs only what every desktop it is made for offers.
 void CheckLinuxLauncher(const std::filesystem::path& root, Findings& out);
+// Every Windows program of the medium signed, and still what was signed.
+void CheckWindowsSignatures(const std::filesystem::path& root, Findings& out);
 // The catalogue file, its sections and the files its entries name.
 void CheckCatalogue(const std::filesystem::path& root, Findings& out);
 // A target relative to the launcher's folder, as the launcher composes it.

@@ -12,6 +12,7 @@ Findings VerifyMedium(const std::filesystem::path& root) {
   Findings findings;
   CheckLauncherPresent(root, findings);
   CheckLinuxLauncher(root, findings);
+  CheckWindowsSignatures(root, findings);
   CheckCatalogue(root, findings);
   CheckRowsOnScreen(root, findings);
   return findings;

@@ -1,5 +1,4 @@
-# Windows i686 (the 32-bit target) with Debian's mingw-w64. Built only: 32-bit code cannot run on
-# this kernel, so no emulator is set and nothing of it is run.
+# Windows i686 (the 32-bit target) with Debian's mingw-w64.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(MINGW_TRIPLET i686-w64-mingw32)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-common.cmake)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "support/Commands.h"
 #include "tests/support/SampleMedium.h"
@@ -10,7 +11,7 @@ namespace {
 
 struct Refused {
   std::vector<std::string> args;
-  const char* why;
+  std::string why;
 };
 
 TEST(CommandLineTest, WhatCannotRunEndsWithTwoAndSaysWhy) {
@@ -51,6 +52,15 @@ TEST(CommandLineTest, WhatCannotRunEndsWithTwoAndSaysWhy) {
       {{"apercu", medium.Path(), "--echelle", "2", "--echelle", "1.5"},
        "--echelle donnée deux fois"},
       {{"image", medium.Path()}, "nombre d'arguments incorrect"},
+      {{"image", medium.Path(), medium / "d.iso", "--signer", medium / "absent.pfx"},
+       "« " + medium / "absent.pfx" + " » n'est pas un fichier de certificat"},
+      {{"image", medium.Path(), medium / "d.iso", "--horodatage", "http://h/"},
+       "le mot de passe et l'horodatage vont avec --signer"},
+      {{"image", medium.Path(), medium / "d.iso", "--mot-de-passe-variable", "V"},
+       "le mot de passe et l'horodatage vont avec --signer"},
+      {{"image", medium.Path(), medium / "d.iso", "--signer", medium / "Logiciels/Logiciels.log",
+        "--mot-de-passe-fichier", "f", "--mot-de-passe-variable", "V"},
+       "un seul mot de passe : --mot-de-passe-fichier ou --mot-de-passe-variable"},
   };
   for (const Refused& c : cases) {
     std::ostringstream out, err;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "vcl/platform/win32/WinApi.h"
 #include "vcl/platform/win32/WinText.h"
@@ -106,6 +107,19 @@ TEST_P(ProgramResources, DescribesItselfInFrench) {
   EXPECT_EQ(value(L"OriginalFilename"), std::string(GetParam().name) + ".exe");
   EXPECT_EQ(value(L"CompanyName"), "NORDALE");
   EXPECT_EQ(value(L"LegalCopyright"), "© NORDALE");
+}
+
+BOOL CALLBACK AddLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR found) {
+  reinterpret_cast<std::vector<LANGID>*>(found)->push_back(language);
+  return TRUE;
+}
+
+// The directory entry is French too, not the resource compiler's default English (1033).
+TEST_P(ProgramResources, FilesItsVersionUnderFrench) {
+  std::vector<LANGID> languages;
+  EnumResourceLanguagesW(module_, RT_VERSION, MAKEINTRESOURCEW(VS_VERSION_INFO), AddLanguage,
+                         reinterpret_cast<LONG_PTR>(&languages));
+  EXPECT_EQ(languages, std::vector<LANGID>{MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramResources,

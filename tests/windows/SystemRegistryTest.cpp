@@ -23,15 +23,26 @@ class SystemRegistry : public testing::Test {
       : base_("Software\\VclTests\\" + std::to_string(GetCurrentProcessId()) + "-" +
               testing::UnitTest::GetInstance()->current_test_info()->name()) {}
   ~SystemRegistry() override {
-    RegDeleteTreeW(HKEY_CURRENT_USER, Wide(base_).c_str());
-    RegDeleteTreeW(HKEY_LOCAL_MACHINE, Wide(base_).c_str());
+    for (const HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+      HKEY key;
+      if (RegOpenKeyExW(root, Wide(base_).c_str(), 0, KEY_ALL_ACCESS | kView, &key) !=
+          ERROR_SUCCESS)
+        continue;
+      RegDeleteTreeW(key, nullptr);
+      RegCloseKey(key);
+      RegDeleteKeyExW(root, Wide(base_).c_str(), kView, 0);
+    }
   }
+  // The view of the registry the store works in: a 32-bit test program would otherwise ask the
+  // copy of HKLM\Software kept for 32-bit programs.
+  static constexpr REGSAM kView = KEY_WOW64_64KEY;
 
   std::string Key(const std::string& relative) const { return base_ + "\\" + relative; }
   // Whether the key is there, asked of the system directly.
   static bool Present(HKEY root, const std::string& path) {
     HKEY key;
-    if (RegOpenKeyExW(root, Wide(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+    if (RegOpenKeyExW(root, Wide(path).c_str(), 0, KEY_READ | kView, &key) != ERROR_SUCCESS)
+      return false;
     RegCloseKey(key);
     return true;
   }
@@ -40,7 +51,7 @@ class SystemRegistry : public testing::Test {
   // with locked false, takes the list away so that everyone may do everything again.
   static void SetLocked(HKEY root, const std::string& path, bool locked) {
     HKEY key;
-    ASSERT_EQ(RegOpenKeyExW(root, Wide(path).c_str(), 0, WRITE_DAC, &key), ERROR_SUCCESS);
+    ASSERT_EQ(RegOpenKeyExW(root, Wide(path).c_str(), 0, WRITE_DAC | kView, &key), ERROR_SUCCESS);
     ACL empty;
     ASSERT_TRUE(InitializeAcl(&empty, sizeof empty, ACL_REVISION));
     SECURITY_DESCRIPTOR descriptor;

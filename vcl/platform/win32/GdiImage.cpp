@@ -65,8 +65,10 @@ void GdiImage::Draw(HDC dc, const Rect& dst, std::optional<Rgb> transparent, boo
     return;
   }
   const BLENDFUNCTION over{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  AlphaBlend(dc, dst.left, dst.top, dst.Width(), dst.Height(), from, 0, 0, dst.Width(),
-             dst.Height(), over);
+  // gdi32's own, which msimg32's AlphaBlend only forwards to: gdi32 is one of the system's known
+  // DLLs, never looked for beside the program.
+  GdiAlphaBlend(dc, dst.left, dst.top, dst.Width(), dst.Height(), from, 0, 0, dst.Width(),
+                dst.Height(), over);
 }
 
 }  // namespace backend::win32

@@ -33,7 +33,7 @@ class GdiImage : public NativeImage {
     Size size;
     std::optional<Rgb> transparent;
     bool smooth = false;
-    std::unique_ptr<Dib> dib;  // premultiplied, as AlphaBlend wants it
+    std::unique_ptr<Dib> dib;  // premultiplied, as GdiAlphaBlend wants it
     bool opaque = true;
   };
   const Prepared& PreparedFor(Size size, std::optional<Rgb> transparent, bool smooth) const;

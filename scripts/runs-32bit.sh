@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Exits 0 when this machine's kernel runs 32-bit x86 programs (some kernels are built without
+# it), else 1: it starts a 96-byte static i386 ELF program that only exits with 42.
+set -uo pipefail
+
+program=$(mktemp)
+trap 'rm -f "$program"' EXIT
+# ELF header (32-bit, little-endian, i386, entry 0x08048054), one loadable segment of the whole
+# file at 0x08048000, then: mov eax, 1; mov ebx, 42; int 0x80 (the system call exit).
+printf '\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00'\
+'\x02\x00\x03\x00\x01\x00\x00\x00\x54\x80\x04\x08\x34\x00\x00\x00\x00\x00\x00\x00'\
+'\x00\x00\x00\x00\x34\x00\x20\x00\x01\x00\x00\x00\x00\x00\x00\x00'\
+'\x01\x00\x00\x00\x00\x00\x00\x00\x00\x80\x04\x08\x00\x80\x04\x08'\
+'\x60\x00\x00\x00\x60\x00\x00\x00\x05\x00\x00\x00\x00\x10\x00\x00'\
+'\xb8\x01\x00\x00\x00\xbb\x2a\x00\x00\x00\xcd\x80' >"$program"
+chmod +x "$program"
+"$program" 2>/dev/null
+[ $? -eq 42 ]
