@@ -116,8 +116,8 @@ measure_throttled() {
   attach
   "$throttle" "$mnt" "$fast" "$rate" "$latency" &
   throttle_pid=$!
-  for _ in $(seq 100); do mountpoint -q "$fast" && break; sleep 0.05; done
-  mountpoint -q "$fast" || { echo "throttle_fs did not mount" >&2; exit 1; }
+  mounted() { mountpoint -q "$fast"; }
+  poll 5 mounted || { echo "throttle_fs did not mount" >&2; exit 1; }
   run_probe "$name" "$fast" 0
   record_run "$work/$name-$medium.txt" <"$work/probe.out"
   detach

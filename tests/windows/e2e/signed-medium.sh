@@ -24,11 +24,8 @@ trap 'stop; [ -z "$server" ] || kill "$server"; rm -rf "$work"' EXIT
 make_test_authority "$work"
 python3 "$here/timestamp-server.py" "$work/timestamp.cnf" "$work/timestamp.port" &
 server=$!
-for _ in $(seq 50); do
-  [ -s "$work/timestamp.port" ] && break
-  sleep 0.1
-done
-[ -s "$work/timestamp.port" ] || fail "the time-stamp server did not start"
+listening() { [ -s "$work/timestamp.port" ]; }
+poll 5 listening || fail "the time-stamp server did not start"
 author=$work/medium
 cp -r "$medium" "$author"
 cp "$remover" "$author/OrvexPCI/"
