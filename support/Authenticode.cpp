@@ -51,7 +51,8 @@ bool SignProgram(const SigningRequest& request, const fs::path& in, const fs::pa
       return false;
     }
     password = value;
-    args.insert(args.end(), {"-readpass", "-"});
+    // By name: osslsigncode reads a password file by opening it.
+    args.insert(args.end(), {"-readpass", "/dev/stdin"});
   }
   if (!request.timestampUrl.empty()) args.insert(args.end(), {"-ts", request.timestampUrl});
   args.insert(args.end(), {"-in", Utf8FromPath(in), "-out", Utf8FromPath(out)});

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,13 +43,22 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& outputFi
 
 int RunProgramWith(const std::vector<std::string>& argv, const std::string& input,
                    std::string* output) {
-  // The input through a socket: a program that ends without reading it then makes the write fail,
-  // rather than end this one with SIGPIPE.
+  // The input is in a pipe before the program starts, whole and with the pipe's end closed: it can
+  // open its standard input by name (/dev/stdin), as a socket could not be, and it can never
+  // leave before the write, which would end this one with SIGPIPE.
   int in[2], out[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, in) != 0) return -1;
-  if (pipe2(out, O_CLOEXEC) != 0) {
+  if (pipe2(in, O_CLOEXEC) != 0) return -1;
+  const int room = fcntl(in[1], F_GETPIPE_SZ);
+  bool written = room >= 0 && input.size() <= static_cast<std::size_t>(room);
+  for (std::size_t sent = 0; written && sent < input.size();) {
+    const ssize_t now = write(in[1], input.data() + sent, input.size() - sent);
+    if (now < 0 && errno == EINTR) continue;
+    written = now > 0;
+    if (written) sent += static_cast<std::size_t>(now);
+  }
+  close(in[1]);
+  if (!written || pipe2(out, O_CLOEXEC) != 0) {
     close(in[0]);
-    close(in[1]);
     return -1;
   }
   posix_spawn_file_actions_t actions;
@@ -62,14 +70,6 @@ int RunProgramWith(const std::vector<std::string>& argv, const std::string& inpu
   posix_spawn_file_actions_destroy(&actions);
   close(in[0]);
   close(out[1]);
-  // Small enough for the socket's buffer: written whole before the program's output is read.
-  for (std::size_t sent = 0; pid >= 0 && sent < input.size();) {
-    const ssize_t now = send(in[1], input.data() + sent, input.size() - sent, MSG_NOSIGNAL);
-    if (now < 0 && errno == EINTR) continue;
-    if (now < 0) break;
-    sent += static_cast<std::size_t>(now);
-  }
-  close(in[1]);
   output->clear();
   char buffer[4096];
   for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) != 0;) {
