@@ -34,6 +34,7 @@ cmake --build --preset win32 -j "$jobs"
 presets=(win64)
 if "$root/scripts/runs-32bit.sh"; then
   presets+=(win32)
+  echo "32-bit: this kernel runs 32-bit programs; the i686 build's tests run under 32-bit wine"
 else
   echo "32-bit: this kernel does not run 32-bit programs; the i686 build is compiled and linked, not run"
 fi
