@@ -20,20 +20,20 @@ struct Face {
 };
 
 backend::FontSpec SpecOf(const Face& face) {
-  backend::FontSpec spec;
-  spec.name = face.family;
-  spec.height = -13;
-  spec.bold = face.bold;
-  spec.italic = face.italic;
-  return spec;
+  backend::FontSpec wanted;
+  wanted.name = face.family;
+  wanted.height = -13;
+  wanted.bold = face.bold;
+  wanted.italic = face.italic;
+  return wanted;
 }
 
 // What pango loads for the name is one of the programs' faces, in the weight and slant asked
 // (not another style made bold or slanted).
 void ExpectTheProgramsOwn(const Face& face) {
-  const backend::FontSpec spec = SpecOf(face);
-  PangoFont* font = pango_context_load_font(backend::posix::TextContext(spec),
-                                            backend::posix::FontDescription(spec));
+  const backend::FontSpec wanted = SpecOf(face);
+  PangoFont* font = pango_context_load_font(backend::posix::TextContext(wanted),
+                                            backend::posix::FontDescription(wanted));
   ASSERT_NE(font, nullptr) << face.family;
   PangoFontDescription* loaded = pango_font_describe(font);
   EXPECT_STREQ(pango_font_description_get_family(loaded), "Nordale Sans") << face.family;
