@@ -5,6 +5,9 @@
 foreach(program Install EffacePiloteORVEXPCI DemoSetup)
   if(TARGET ${program})
     target_link_options(${program} PRIVATE $<$<CONFIG:Release>:-s>)
+    if(NOT WIN32)
+      target_sources(${program} PRIVATE ${PROJECT_SOURCE_DIR}/vcl/platform/posix/ProgramReadAhead.cpp)
+    endif()
   endif()
 endforeach()
 
@@ -23,7 +26,7 @@ if(WIN32 AND VCL_BUILD_TESTS AND CMAKE_BUILD_TYPE STREQUAL "Release")
   add_test(NAME program_sizes COMMAND ${VCL_RUN_TEST} ${sizes} $<TARGET_FILE:Install>=${install_size}
     $<TARGET_FILE:EffacePiloteORVEXPCI>=${remover_size} $<TARGET_FILE:DemoSetup>=${setup_size})
 elseif(VCL_BUILD_TESTS AND DEFINED VCL_PORTABLE_MEDIUM)
-  add_test(NAME portable_sizes COMMAND ${VCL_RUN_TEST} ${sizes} ${VCL_PORTABLE_MEDIUM}/Install=1300
-    ${VCL_PORTABLE_MEDIUM}/OrvexPCI/InstallDLL.exe=990)
+  add_test(NAME portable_sizes COMMAND ${VCL_RUN_TEST} ${sizes} ${VCL_PORTABLE_MEDIUM}/Install=1000
+    ${VCL_PORTABLE_MEDIUM}/OrvexPCI/InstallDLL.exe=700)
   set_tests_properties(portable_sizes PROPERTIES LABELS portable)
 endif()

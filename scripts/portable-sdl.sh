@@ -25,14 +25,17 @@ sed -i 's/^#define SDL_DYNAMIC_API 1$/#define SDL_DYNAMIC_API 0/' src/dynapi/SDL
 grep -qx '#define SDL_DYNAMIC_API 0' src/dynapi/SDL_dynapi.h
 
 # CMake rather than the autotools script: its configure step takes a third of the time. Optimised
-# for size like the programs: SDL is most of the code a cold start reads from the medium.
+# for size like the programs: SDL is most of the code a cold start reads from the medium. Its
+# tuned pixel converters (blitters, YUV, RLE, the software renderer: two thirds of its code) are
+# left out (SDL_LEAN_AND_MEAN): the programs draw with cairo straight into the window's pixels,
+# and SDL's generic converter still serves a window of another format and the icon.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX=/opt/sdl2 \
   -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_X11=ON -DSDL_X11_SHARED=ON \
   -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
   -DSDL_POWER=OFF -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF \
   -DSDL_WAYLAND=OFF -DSDL_KMSDRM=OFF -DSDL_DIRECTFB=OFF -DSDL_RPI=OFF -DSDL_VIVANTE=OFF \
   -DSDL_DBUS=OFF -DSDL_IBUS=OFF -DSDL_LIBSAMPLERATE=OFF \
-  "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
+  "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections -DSDL_LEAN_AND_MEAN=1"
 cmake --build build -j"$(nproc)"
 cmake --install build
 rm -rf /opt/sdl2-source
