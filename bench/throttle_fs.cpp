@@ -4,6 +4,9 @@
 //
 //   throttle_fs <folder> <mount point> <bytes per second> <seek latency in microseconds>
 //
+// With THROTTLE_FS_LOG naming a file, each request is written there as a line: the path, its
+// offset and size, and "seek" where it paid the latency; to see what a start reads in what order.
+//
 // It runs in the foreground until the mount point is unmounted. Every open mount starts with an
 // empty page cache, so each run of a program from it is a cold one.
 #define FUSE_USE_VERSION 31
@@ -34,15 +37,22 @@ std::chrono::microseconds seekLatency{0};
 Clock::time_point headFree;
 std::uint64_t headFile = 0;
 off_t headOffset = -1;
+FILE* requestLog = nullptr;
 
 std::string Source(const char* path) {
   return source + path;
 }
 
 // Holds the caller until the medium has delivered size bytes at offset of file.
-void Throttle(std::uint64_t file, off_t offset, std::size_t size) {
+void Throttle(const char* path, std::uint64_t file, off_t offset, std::size_t size) {
   auto start = std::max(Clock::now(), headFree);
-  if (file != headFile || offset != headOffset) start += seekLatency;
+  const bool seek = file != headFile || offset != headOffset;
+  if (seek) start += seekLatency;
+  if (requestLog) {
+    std::fprintf(requestLog, "%s %lld %zu%s\n", path, static_cast<long long>(offset), size,
+                 seek ? " seek" : "");
+    std::fflush(requestLog);
+  }
   headFree = start + std::chrono::duration_cast<Clock::duration>(
                          std::chrono::duration<double>(size / bytesPerSecond));
   headFile = file;
@@ -81,10 +91,10 @@ int Open(const char* path, fuse_file_info* fi) {
   return 0;
 }
 
-int Read(const char*, char* buffer, std::size_t size, off_t offset, fuse_file_info* fi) {
+int Read(const char* path, char* buffer, std::size_t size, off_t offset, fuse_file_info* fi) {
   const ssize_t n = pread(static_cast<int>(fi->fh), buffer, size, offset);
   if (n < 0) return -errno;
-  Throttle(fi->fh, offset, static_cast<std::size_t>(n));
+  Throttle(path, fi->fh, offset, static_cast<std::size_t>(n));
   return static_cast<int>(n);
 }
 
@@ -106,6 +116,13 @@ int main(int argc, char** argv) {
   if (bytesPerSecond <= 0) {
     std::fprintf(stderr, "%s: the rate must be above zero\n", argv[0]);
     return 2;
+  }
+  if (const char* log = std::getenv("THROTTLE_FS_LOG")) {
+    requestLog = std::fopen(log, "a");
+    if (!requestLog) {
+      std::perror(log);
+      return 2;
+    }
   }
   fuse_operations operations{};
   operations.getattr = GetAttr;
