@@ -2,6 +2,9 @@
 // window of the launcher's style, shown maximised as the launcher's is, showing the same
 // embedded background decoded by the system's picture loader and stretched over the client area,
 // and nothing else. It runs until the window is closed.
+//   floor_win32.exe [file...]
+// The files named are read whole before the window is made, as the launcher reads its catalogue
+// and its icons before its first page: the floor of a start that reads them too.
 #include <windows.h>
 // The others need windows.h first.
 #include <objbase.h>
@@ -20,6 +23,17 @@ SIZE backgroundHimetric{};
 [[noreturn]] void Fail(const wchar_t* what) {
   MessageBoxW(nullptr, what, L"floor_win32", MB_ICONERROR);
   ExitProcess(1);
+}
+
+void ReadWhole(const char* path) {
+  const HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) Fail(L"cannot read a file named on the command line");
+  static char buffer[64 * 1024];
+  DWORD got = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got == sizeof buffer) {
+  }
+  CloseHandle(file);
 }
 
 IPicture* LoadBackground() {
@@ -66,7 +80,8 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) ReadWhole(argv[i]);
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;

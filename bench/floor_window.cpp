@@ -1,6 +1,9 @@
 // The floor of the launcher's start-up: the same libraries' least work for the same first frame.
 // One window of the launcher's size (the screen's usable area) showing the same background
 // picture stretched over it, and nothing else. It runs until the window is closed.
+//   floor_window [file...]
+// The files named are read whole before the window is made, as the launcher reads its catalogue
+// and its icons before its first page: the floor of a start that reads them too.
 #include <SDL.h>
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -46,6 +49,18 @@ cairo_surface_t* LoadBackground() {
   return surface;
 }
 
+void ReadWhole(const char* path) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (!file) {
+    std::perror(path);
+    std::exit(1);
+  }
+  static char buffer[64 * 1024];
+  while (std::fread(buffer, 1, sizeof buffer, file) == sizeof buffer) {
+  }
+  std::fclose(file);
+}
+
 void Draw(SDL_Window* window, cairo_surface_t* background) {
   SDL_Surface* pixels = SDL_GetWindowSurface(window);
   if (!pixels) Fail("no window surface");
@@ -66,7 +81,8 @@ void Draw(SDL_Window* window, cairo_surface_t* background) {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) ReadWhole(argv[i]);
   // As the launcher does: the GL-backed window surface is slower to a first frame.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

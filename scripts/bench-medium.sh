@@ -8,8 +8,10 @@
 #     (READ_AHEAD_KB gives another: a loop device's own here is 2560);
 #   - the first frame's time from the same medium throttled by bench/throttle_fs to a 24x CD
 #     (3.6 MB/s and 80 ms for every request that does not follow on from the last) and to a
-#     USB 2.0 stick (25 MB/s), against the floor read the same way.
+#     USB 2.0 stick (25 MB/s), against the floor read the same way, and against the floor reading
+#     the catalogue's files too (the catalogue and its icons: seeks the floor alone never pays).
 # Usage: scripts/bench-medium.sh [runs]   (default 5; as root: loop devices and mounts)
+# PLATFORMS="linux" or "windows" times one platform only (default both).
 # The programs: LAUNCHER, FLOOR, LAUNCHER_EXE, FLOOR_EXE (defaults: the portable build's, the
 # bench and win64-bench builds'); each is timed in a copy of the demo medium. Builds to stderr.
 set -euo pipefail
@@ -33,9 +35,18 @@ declare -A program=([linux]=${LAUNCHER:-$root/build/portable/medium/Install}
   [linuxfloor]=${FLOOR:-$root/build/bench/bench/floor_window}
   [windows]=${LAUNCHER_EXE:-$root/build/win64-bench/medium/Install.exe}
   [windowsfloor]=${FLOOR_EXE:-$root/build/win64-bench/bench/floor_win32.exe})
+program[linuxfiles]=${program[linuxfloor]} program[windowsfiles]=${program[windowsfloor]}
 declare -A label=([linux]="Install (portable)" [linuxfloor]="floor (SDL2 + cairo)"
-  [windows]="Install.exe (wine)" [windowsfloor]="Win32 floor (wine)")
-names=(linux linuxfloor windows windowsfloor)
+  [linuxfiles]="floor + catalogue files" [windows]="Install.exe (wine)"
+  [windowsfloor]="Win32 floor (wine)" [windowsfiles]="Win32 floor + catalogue files")
+platforms=(${PLATFORMS:-linux windows})
+names=()
+for platform in "${platforms[@]}"; do names+=("$platform" "${platform}floor" "${platform}files"); done
+# What the launcher reads of the demo medium before its first page, in its order.
+catalogue_files=(Logiciels/Logiciels.log)
+for icon in $(sed -n 's/^Icone=\([^\r]*\)\r\?$/\1/p' "$root/demo/medium/Logiciels/Logiciels.log"); do
+  catalogue_files+=("Logiciels/Images/$icon")
+done
 declare -A program_in_image refs
 wine=$(command -v wine)
 
@@ -85,13 +96,14 @@ sectors_read() { awk '{print $3}' "/sys/block/${loop#/dev/}/stat"; }
 # reference colours of the name; its output in $work/probe.out (a file: a wine process started on
 # the way could hold a pipe open).
 run_probe() {
-  local name=$1 folder=$2 settle=$3 path ref
+  local name=$1 folder=$2 settle=$3 path ref files=()
   path=$folder/${program_in_image[$name]}
   read -r -a ref <<<"${refs[$name]}"
+  [[ $name != *files ]] || files=("${catalogue_files[@]}")
   if [[ $name == windows* ]]; then
-    (cd "$(dirname "$path")" && "$probe" --settle "$settle" "${ref[@]}" -- "$wine" "$path")
+    (cd "$(dirname "$path")" && "$probe" --settle "$settle" "${ref[@]}" -- "$wine" "$path" "${files[@]}")
   else
-    (cd "$(dirname "$path")" && "$probe" --settle "$settle" "${ref[@]}" -- "$path")
+    (cd "$(dirname "$path")" && "$probe" --settle "$settle" "${ref[@]}" -- "$path" "${files[@]}")
   fi >"$work/probe.out"
 }
 
@@ -130,6 +142,7 @@ start_session 1024x768
 # cold once).
 refs=([linux]="490,140 440,702 162,230 880,230" [windows]="$(button_points 1024 768)")
 refs[linuxfloor]=${refs[linux]} refs[windowsfloor]=${refs[windows]}
+refs[linuxfiles]=${refs[linux]} refs[windowsfiles]=${refs[windows]}
 attach
 for name in "${names[@]}"; do
   run_probe "$name" "$mnt" 3000
@@ -137,7 +150,7 @@ for name in "${names[@]}"; do
 done
 detach
 # shellcheck disable=SC2034 # the arrays are read through frames_differ's namerefs
-for platform in linux windows; do
+for platform in "${platforms[@]}"; do
   read -r -a points <<<"${refs[$platform]//=??????/}"
   read -r -a launcher_ref <<<"${refs[$platform]}"
   read -r -a floor_ref <<<"${refs[${platform}floor]}"
@@ -154,15 +167,17 @@ done
 
 echo "Cold start from the medium (ext4 image on a fresh loop device per run, read-ahead $read_ahead KB),"
 echo "Xvfb 1024 x 768, medians of $runs runs:"
-printf '  %-24s %10s %12s %14s %14s\n' "" "size KB" "read KB" "CD 24x ms" "USB 2.0 ms"
+printf '  %-30s %10s %12s %14s %14s\n' "" "size KB" "read KB" "CD 24x ms" "USB 2.0 ms"
 for name in "${names[@]}"; do
-  printf '  %-24s %10s %12s %14s %14s\n' "${label[$name]}" \
+  printf '  %-30s %10s %12s %14s %14s\n' "${label[$name]}" \
     "$((($(stat -c %s "${program[$name]}") + 1023) / 1024))" "$(median <"$work/$name-kb.txt")" \
     "$(column_median "$work/$name-cd.txt" 1)" "$(column_median "$work/$name-usb.txt" 1)"
 done
-for platform in linux windows; do
+for platform in "${platforms[@]}"; do
   for medium in cd usb; do
     goal "${label[$platform]} / floor, $medium" 1 "$work/$platform-$medium.txt" \
       "$work/${platform}floor-$medium.txt" 1.5
+    goal "${label[$platform]} / floor + files, $medium" 1 "$work/$platform-$medium.txt" \
+      "$work/${platform}files-$medium.txt" 1.5
   done
 done
