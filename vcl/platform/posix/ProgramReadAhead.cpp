@@ -21,16 +21,15 @@ struct Segments {
   uintptr_t bias;  // where the program's address 0 lies
 };
 
+// No headers where the program's place in memory cannot be told.
 Segments ThisProgram() {
   const auto* headers = reinterpret_cast<const ElfW(Phdr)*>(getauxval(AT_PHDR));
   const size_t count = getauxval(AT_PHNUM);
-  uintptr_t bias = 0;
-  for (size_t i = 0; i < count; ++i) {
-    if (headers[i].p_type == PT_PHDR) {
-      bias = reinterpret_cast<uintptr_t>(headers) - headers[i].p_vaddr;
-    }
+  for (size_t i = 0; headers && i < count; ++i) {
+    if (headers[i].p_type == PT_PHDR)
+      return {headers, count, reinterpret_cast<uintptr_t>(headers) - headers[i].p_vaddr};
   }
-  return {headers, count, bias};
+  return {nullptr, 0, 0};
 }
 
 // The file offset up to which the start reads: the read-only segments, up to the unwind tables'
@@ -42,10 +41,10 @@ uint64_t StartPartEnd(const Segments& program) {
     if (h.p_type == PT_LOAD && !(h.p_flags & PF_W))
       end = std::max<uint64_t>(end, h.p_offset + h.p_filesz);
   }
+  const uintptr_t cold = reinterpret_cast<uintptr_t>(__start_cold_embedded);
   for (size_t i = 0; i < program.count; ++i) {
     const ElfW(Phdr)& h = program.headers[i];
     if (h.p_type == PT_GNU_EH_FRAME) end = std::min<uint64_t>(end, h.p_offset);
-    const uintptr_t cold = reinterpret_cast<uintptr_t>(__start_cold_embedded);
     if (h.p_type == PT_LOAD && cold != 0) {
       const uintptr_t at = cold - program.bias;
       if (at >= h.p_vaddr && at < h.p_vaddr + h.p_filesz) {
@@ -62,7 +61,8 @@ void ReadStartPartAhead() {
   if (program.headers == nullptr) return;
   const uint64_t end = StartPartEnd(program);
   const uintptr_t page = getauxval(AT_PAGESZ);
-  // One request reads at most the device's read-ahead window: asked in pieces of it.
+  // One request reads at most the device's read-ahead window (the kernel's 128 KB unless lowered)
+  // or its largest transfer, whichever is more: asked in pieces of it.
   const uintptr_t piece = 128 * 1024;
   for (size_t i = 0; i < program.count; ++i) {
     const ElfW(Phdr)& h = program.headers[i];
