@@ -13,6 +13,7 @@
 #include "support/MediumPaths.h"
 #include "support/MediumPrograms.h"
 #include "support/RunProgram.h"
+#include "support/StartFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -56,6 +57,30 @@ class StagingFolder {
   fs::path path_;
 };
 
+// The image's paths of what a start reads, in the order it reads them. Windows reads autorun.inf,
+// then its launcher, which reads the catalogue and its icons; a Linux desktop reads autorun.sh,
+// then its launcher, which reads them too: laid out in this order, a drive reads Windows' start
+// in one sweep, and Linux's with one seek back to the catalogue.
+std::vector<std::string> StartOrder(const fs::path& root, const std::vector<std::string>& added) {
+  std::vector<std::string> order;
+  auto take = [&](const std::string& relative) {
+    const Located located = Locate(root, relative);
+    if (located.presence != Presence::Missing)
+      order.push_back(InImage(PathFromUtf8(located.actual)));
+    else if (std::find(added.begin(), added.end(), relative) != added.end())
+      order.push_back("/" + relative);
+  };
+  take("autorun.inf");
+  take("Install.exe");
+  for (const std::string& file : CatalogueStartFiles(root)) take(file);
+  take("autorun.sh");
+  take("Install");
+  return order;
+}
+
+// Files get a weight of 0 unless given one; the higher, the nearer the disc's start.
+constexpr int kFirstStartWeight = 1000000;
+
 }  // namespace
 
 int BuildDiscImage(const ImageRequest& request, std::ostream& out, std::ostream& err) {
@@ -82,13 +107,30 @@ int BuildDiscImage(const ImageRequest& request, std::ostream& out, std::ostream&
     err << "support: impossible de créer un dossier temporaire\n";
     return 1;
   }
-  std::vector<std::string> args = {
-      "xorriso", "-no_rc", "-report_about", "SORRY", "-outdev", request.iso,        "-volid", label,
-      "-joliet", "on",     "-rockridge",    "on",    "-map",    Utf8FromPath(root), "/"};
+  // The medium's names are taken as they are, never as patterns.
+  std::vector<std::string> args = {"xorriso",
+                                   "-no_rc",
+                                   "-report_about",
+                                   "SORRY",
+                                   "-iso_rr_pattern",
+                                   "off",
+                                   "-outdev",
+                                   request.iso,
+                                   "-volid",
+                                   label,
+                                   "-joliet",
+                                   "on",
+                                   "-rockridge",
+                                   "on",
+                                   "-map",
+                                   Utf8FromPath(root),
+                                   "/"};
+  std::vector<std::string> added;
   auto add = [&](const char* name, const std::string& text, fs::perms perms) {
     if (Locate(root, name).presence != Presence::Missing) return;  // the author's own stays
     WriteFile(staging.Path() / name, text, perms);
     args.insert(args.end(), {"-map", (staging.Path() / name).string(), std::string("/") + name});
+    added.push_back(name);
     out << "ajouté : " << name << "\n";
   };
   if (Locate(root, "Install.exe").presence == Presence::Exact)
@@ -113,6 +155,10 @@ int BuildDiscImage(const ImageRequest& request, std::ostream& out, std::ostream&
       out << "signé : " << InImage(program) << "\n";
     }
   }
+  int weight = kFirstStartWeight;
+  for (const std::string& file : StartOrder(root, added))
+    args.insert(args.end(),
+                {"-find", file, "-exec", "sort_weight", std::to_string(weight--), "--"});
   // A copy from a stick or a Windows share may have lost the Linux programs' executable bits,
   // which the image then gives back.
   const std::vector<fs::path> programs = ProgramsOnMedium(root, ProgramKind::Linux);

@@ -2,9 +2,11 @@
 // files that start the medium by itself, without touching the author's folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "support/Commands.h"
@@ -54,6 +56,33 @@ std::string Mode(const std::string& listing, const std::string& path) {
         line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
       return line.substr(0, line.find(' '));
   return {};
+}
+
+// Where each file's data lies in the image: its first 2 KB block and how many it takes.
+struct Placement {
+  long block, blocks;
+};
+std::map<std::string, Placement> Placements(const std::string& iso, const TempFolder& scratch) {
+  const std::string file = scratch / "lba.txt";
+  EXPECT_EQ(RunProgram({"xorriso", "-no_rc", "-indev", iso, "-find", "/", "-type", "f", "-exec",
+                        "report_lba", "--"},
+                       file),
+            0);
+  std::map<std::string, Placement> placements;
+  std::istringstream lines(Read(file));
+  // "File data lba:  0 ,       77 ,        1 ,      758 , '/Logiciels/Logiciels.log'"
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("File data lba:", 0) != 0) continue;
+    std::istringstream fields(line.substr(line.find(':') + 1));
+    long extent, block, blocks, size;
+    char comma;
+    fields >> extent >> comma >> block >> comma >> blocks >> comma >> size >> comma;
+    std::string path;
+    std::getline(fields, path);
+    path = path.substr(path.find('\'') + 1);
+    placements[path.substr(0, path.rfind('\''))] = {block, blocks};
+  }
+  return placements;
 }
 
 class ImageTest : public ::testing::Test {
@@ -110,6 +139,42 @@ TEST_F(ImageTest, HoldsEveryFileWithItsCaseAndStartsOnWindowsAndLinux) {
   // The author's folder is left as it was.
   EXPECT_FALSE(fs::exists(medium_ / "autorun.inf"));
   EXPECT_FALSE(fs::exists(medium_ / "autorun.sh"));
+}
+
+// A drive reads on without seeking: what the launchers read before their first page comes first,
+// one file after another in the order they read it (the catalogue's, not the names').
+TEST_F(ImageTest, WhatTheStartReadsLiesFirstInTheOrderItIsRead) {
+  const std::string picture = Read(medium_ / "Logiciels/Images/oscilia.bmp");
+  medium_.Write("Logiciels/Images/zeta.bmp", picture);
+  medium_.Write("Logiciels/Images/alpha [1].bmp", picture);
+  medium_.WriteCatalogue(Product("Zeta", "Zeta", "zeta.bmp") +
+                         Product("Alpha", "Alpha", "alpha [1].bmp") +
+                         Product("Zeta2", "Zeta bis", "zeta.bmp") + Targets());
+  ASSERT_EQ(Image({}), 0) << out_;
+  const std::map<std::string, Placement> placements = Placements(iso_, scratch_);
+  const char* const start[] = {"/autorun.inf",
+                               "/Install.exe",
+                               "/Logiciels/Logiciels.log",
+                               "/Logiciels/Images/zeta.bmp",
+                               "/Logiciels/Images/alpha [1].bmp",
+                               "/autorun.sh",
+                               "/Install"};
+  long next = -1;
+  for (const char* file : start) {
+    ASSERT_EQ(placements.count(file), 1u) << file;
+    const Placement p = placements.at(file);
+    if (next >= 0) {
+      EXPECT_EQ(p.block, next) << file << " does not follow on";
+    }
+    next = p.block + p.blocks;
+  }
+  for (const auto& [file, p] : placements) {
+    if (std::find(std::begin(start), std::end(start), file) == std::end(start)) {
+      EXPECT_GE(p.block, next) << file << " lies among the start's files";
+    }
+  }
+  // Read once: not placed twice, and the unlisted icon after the start's.
+  EXPECT_GE(placements.at("/Logiciels/Images/oscilia.bmp").block, next);
 }
 
 TEST_F(ImageTest, AMediumsOwnAutorunStaysAndOnlyItsProgramsGetOne) {
