@@ -7,6 +7,12 @@
 // With THROTTLE_FS_LOG naming a file, each request is written there as a line: the path, its
 // offset and size, and "seek" where it paid the latency; to see what a start reads in what order.
 //
+// With THROTTLE_FS_DISC naming a map of a disc ("<2 KB block> <path>" a line, the path from the
+// folder's root, as xorriso's report_lba gives a disc image's files), the head follows the disc
+// instead of each file: a request follows on where it starts at most 64 KB after the previous
+// one ended on the disc (a drive reads on over the gap, at its rate), whichever file it is in.
+// Files not in the map keep one place of their own each.
+//
 // It runs in the foreground until the mount point is unmounted. Every open mount starts with an
 // empty page cache, so each run of a program from it is a cold one.
 #define FUSE_USE_VERSION 31
@@ -21,6 +27,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -32,11 +41,25 @@ std::string source;
 double bytesPerSecond = 0;
 std::chrono::microseconds seekLatency{0};
 
+// Where a request lies: on the disc (place 0) where the map places its file, else in its file
+// (the file's handle as its place).
+struct Place {
+  std::uint64_t place;
+  std::uint64_t at;
+};
+std::map<std::string, std::uint64_t> discStart;  // the first byte of each mapped file on the disc
+constexpr std::uint64_t kReadOn = 64 * 1024;
+
+Place PlaceOf(const char* path, std::uint64_t file, off_t offset) {
+  const auto mapped = discStart.find(path);
+  if (mapped == discStart.end()) return {file + 1, static_cast<std::uint64_t>(offset)};
+  return {0, mapped->second + static_cast<std::uint64_t>(offset)};
+}
+
 // The one head of the medium (requests are served one at a time): when it is free again and
 // where it stopped.
 Clock::time_point headFree;
-std::uint64_t headFile = 0;
-off_t headOffset = -1;
+Place head{~std::uint64_t{0}, 0};
 FILE* requestLog = nullptr;
 
 std::string Source(const char* path) {
@@ -46,17 +69,23 @@ std::string Source(const char* path) {
 // Holds the caller until the medium has delivered size bytes at offset of file.
 void Throttle(const char* path, std::uint64_t file, off_t offset, std::size_t size) {
   auto start = std::max(Clock::now(), headFree);
-  const bool seek = file != headFile || offset != headOffset;
-  if (seek) start += seekLatency;
+  const Place place = PlaceOf(path, file, offset);
+  // Over the disc a drive reads on across a short gap; within one file, only from where it was.
+  const std::uint64_t reach = place.place == 0 ? kReadOn : 0;
+  const bool seek = place.place != head.place || place.at < head.at || place.at - head.at > reach;
+  std::uint64_t bytes = size;
+  if (seek)
+    start += seekLatency;
+  else
+    bytes += place.at - head.at;
   if (requestLog) {
     std::fprintf(requestLog, "%s %lld %zu%s\n", path, static_cast<long long>(offset), size,
                  seek ? " seek" : "");
     std::fflush(requestLog);
   }
   headFree = start + std::chrono::duration_cast<Clock::duration>(
-                         std::chrono::duration<double>(size / bytesPerSecond));
-  headFile = file;
-  headOffset = offset + static_cast<off_t>(size);
+                         std::chrono::duration<double>(bytes / bytesPerSecond));
+  head = {place.place, place.at + size};
   std::this_thread::sleep_until(headFree);
 }
 
@@ -116,6 +145,19 @@ int main(int argc, char** argv) {
   if (bytesPerSecond <= 0) {
     std::fprintf(stderr, "%s: the rate must be above zero\n", argv[0]);
     return 2;
+  }
+  if (const char* map = std::getenv("THROTTLE_FS_DISC")) {
+    std::ifstream lines(map);
+    if (!lines) {
+      std::perror(map);
+      return 2;
+    }
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream fields(line);
+      std::uint64_t block = 0;
+      std::string path;
+      if (fields >> block && std::getline(fields >> std::ws, path)) discStart[path] = block * 2048;
+    }
   }
   if (const char* log = std::getenv("THROTTLE_FS_LOG")) {
     requestLog = std::fopen(log, "a");

@@ -10,10 +10,15 @@
 #     (3.6 MB/s and 80 ms for every request that does not follow on from the last) and to a
 #     USB 2.0 stick (25 MB/s), against the floor read the same way, and against the floor reading
 #     the catalogue's files too (the catalogue and its icons: seeks the floor alone never pays).
+#     The CD's head follows the disc that `support image` makes of each copy (its files' places
+#     from xorriso), so that a file laid out right after the last one read costs no seek; with
+#     DISC=0, every file has a place of its own, as in the figures before the disc's order.
 # Usage: scripts/bench-medium.sh [runs]   (default 5; as root: loop devices and mounts)
 # PLATFORMS="linux" or "windows" times one platform only (default both).
 # The programs: LAUNCHER, FLOOR, LAUNCHER_EXE, FLOOR_EXE (defaults: the portable build's, the
-# bench and win64-bench builds'); each is timed in a copy of the demo medium. Builds to stderr.
+# bench and win64-bench builds'); each is timed in a copy of the demo medium, in the launcher's
+# place and name. SUPPORT: the support program that lays out the discs (default the bench
+# build's). Builds to stderr.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-5}
@@ -25,12 +30,13 @@ source "$root/scripts/bench-common.sh"
 (
   cd "$root"
   scripts/deps.sh all && scripts/deps.sh medium
-  cmake --preset bench && cmake --build build/bench -j4 --target first_frame_probe floor_window throttle_fs
+  cmake --preset bench && cmake --build build/bench -j4 --target first_frame_probe floor_window throttle_fs support
   cmake --preset win64-bench && cmake --build build/win64-bench -j4 --target medium floor_win32
   [ -n "${LAUNCHER:-}" ] || scripts/portable.sh
 ) >&2
 probe=$root/build/bench/bench/first_frame_probe
 throttle=$root/build/bench/bench/throttle_fs
+support=${SUPPORT:-$root/build/bench/support/support}
 declare -A program=([linux]=${LAUNCHER:-$root/build/portable/medium/Install}
   [linuxfloor]=${FLOOR:-$root/build/bench/bench/floor_window}
   [windows]=${LAUNCHER_EXE:-$root/build/win64-bench/medium/Install.exe}
@@ -72,15 +78,26 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# One medium folder per program, the program in the launcher's place, all in one image.
+# One medium folder per program, the program in the launcher's place and name, all in one image;
+# and the places of its files on the disc that support makes of it (forced: the copies lack the
+# installers).
 for name in "${names[@]}"; do
   [ -f "${program[$name]}" ] || { echo "missing ${program[$name]}" >&2; exit 1; }
   folder=$work/image/$name
   mkdir -p "$folder"
   cp -r "$root/demo/medium/." "$folder/"
-  cp "${program[$name]}" "$folder/"
-  program_in_image[$name]=$name/$(basename "${program[$name]}")
+  launcher=Install
+  [[ $name != windows* ]] || launcher=Install.exe
+  cp "${program[$name]}" "$folder/$launcher"
+  program_in_image[$name]=$name/$launcher
+  "$support" image --forcer "$folder" "$work/$name.iso" >/dev/null 2>&1 ||
+    { echo "support could not lay out the disc of $name" >&2; exit 1; }
+  xorriso -no_rc -indev "$work/$name.iso" -find / -type f -exec report_lba -- 2>/dev/null |
+    sed -n "s|^File data lba: *[0-9]* *, *\([0-9]*\) *,.*, '\(.*\)'\$|\1 /$name\2|p" >>"$work/disc.map"
+  rm "$work/$name.iso"
 done
+disc_map=$work/disc.map
+[ "${DISC:-1}" != 0 ] || disc_map=/dev/null
 size_kb=$(du -sk "$work/image" | cut -f1)
 mkfs.ext4 -q -d "$work/image" "$work/medium.img" $((size_kb * 3 / 2 + 4096))k >&2
 
@@ -126,7 +143,7 @@ measure_throttled() {
     usb) rate=25000000 latency=0 ;;
   esac
   attach
-  "$throttle" "$mnt" "$fast" "$rate" "$latency" &
+  THROTTLE_FS_DISC=$disc_map "$throttle" "$mnt" "$fast" "$rate" "$latency" &
   throttle_pid=$!
   mounted() { mountpoint -q "$fast"; }
   poll 5 mounted || { echo "throttle_fs did not mount" >&2; exit 1; }
