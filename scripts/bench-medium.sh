@@ -32,7 +32,7 @@ source "$root/scripts/bench-common.sh"
   scripts/deps.sh all && scripts/deps.sh medium
   cmake --preset bench && cmake --build build/bench -j4 --target first_frame_probe floor_window throttle_fs support
   cmake --preset win64-bench && cmake --build build/win64-bench -j4 --target medium floor_win32
-  [ -n "${LAUNCHER:-}" ] || scripts/portable.sh
+  [ -n "${LAUNCHER:-}" ] && [ -n "${FLOOR_PORTABLE:-}" ] || scripts/portable.sh --floor
 ) >&2
 probe=$root/build/bench/bench/first_frame_probe
 throttle=$root/build/bench/bench/throttle_fs
@@ -42,12 +42,17 @@ declare -A program=([linux]=${LAUNCHER:-$root/build/portable/medium/Install}
   [windows]=${LAUNCHER_EXE:-$root/build/win64-bench/medium/Install.exe}
   [windowsfloor]=${FLOOR_EXE:-$root/build/win64-bench/bench/floor_win32.exe})
 program[linuxfiles]=${program[linuxfloor]} program[windowsfiles]=${program[windowsfloor]}
+# The floor built as the portable launcher is, SDL2 and the C++ runtime inside: what the Linux
+# launcher's packaging costs, apart from its own work.
+program[linuxportable]=${FLOOR_PORTABLE:-$root/build/portable/bench/floor_window}
 declare -A label=([linux]="Install (portable)" [linuxfloor]="floor (SDL2 + cairo)"
-  [linuxfiles]="floor + catalogue files" [windows]="Install.exe (wine)"
+  [linuxfiles]="floor + catalogue files" [linuxportable]="portable floor (SDL2 inside)"
+  [windows]="Install.exe (wine)"
   [windowsfloor]="Win32 floor (wine)" [windowsfiles]="Win32 floor + catalogue files")
 platforms=(${PLATFORMS:-linux windows})
 names=()
 for platform in "${platforms[@]}"; do names+=("$platform" "${platform}floor" "${platform}files"); done
+[[ " ${platforms[*]} " != *" linux "* ]] || names+=(linuxportable)
 # What the launcher reads of the demo medium before its first page, in its order.
 catalogue_files=(Logiciels/Logiciels.log)
 for icon in $(sed -n 's/^Icone=\([^\r]*\)\r\?$/\1/p' "$root/demo/medium/Logiciels/Logiciels.log"); do
@@ -159,7 +164,7 @@ start_session 1024x768
 # cold once).
 refs=([linux]="490,140 440,702 162,230 880,230" [windows]="$(button_points 1024 768)")
 refs[linuxfloor]=${refs[linux]} refs[windowsfloor]=${refs[windows]}
-refs[linuxfiles]=${refs[linux]} refs[windowsfiles]=${refs[windows]}
+refs[linuxfiles]=${refs[linux]} refs[windowsfiles]=${refs[windows]} refs[linuxportable]=${refs[linux]}
 attach
 for name in "${names[@]}"; do
   run_probe "$name" "$mnt" 3000
@@ -196,5 +201,8 @@ for platform in "${platforms[@]}"; do
       "$work/${platform}floor-$medium.txt" 1.5
     goal "${label[$platform]} / floor + files, $medium" 1 "$work/$platform-$medium.txt" \
       "$work/${platform}files-$medium.txt" 1.5
+    [ "$platform" != linux ] ||
+      goal "${label[$platform]} / portable floor, $medium" 1 "$work/$platform-$medium.txt" \
+        "$work/linuxportable-$medium.txt" 1.5
   done
 done

@@ -3,7 +3,8 @@
 # that they need at most glibc 2.31, with the C++ runtime and SDL2 linked in, and dynamic links only
 # to what a GTK 3 desktop has. Lays out the demo medium with them in build/portable/medium.
 # The root (build/portable-root/) is made once and kept; making it needs root (mmdebstrap, chroot).
-#   portable.sh [--while <command> [args...]]
+#   portable.sh [--while <command> [args...]] [--floor]
+# With --floor, the start-up floor is built the same way too (build/portable/bench/floor_window).
 # With --while, the build runs in the background (its output in build/portable.log) while the
 # command runs, and is waited for: the two commands make the root while the host's packages install.
 set -euo pipefail
@@ -24,6 +25,8 @@ if [ "${1:-}" = --while ]; then
   tail -1 build/portable.log
   exit "$status"
 fi
+targets=medium
+[ "${1:-}" != --floor ] || targets="medium floor_window"
 source scripts/roots.sh
 
 root=build/portable-root/bullseye
@@ -43,10 +46,11 @@ in_root "$root" bash -c '
   cd /src
   PKG_CONFIG_PATH=/opt/sdl2/lib/pkgconfig cmake -S . -B build/portable \
     -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-Os -DNDEBUG" -DVCL_BUILD_TESTS=OFF \
+    -DVCL_BUILD_BENCH=ON -DVCL_BENCH_FLOOR_ONLY=ON \
     -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
     "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections" \
     "-DCMAKE_EXE_LINKER_FLAGS=-static-libstdc++ -static-libgcc -Wl,--as-needed -s -Wl,--gc-sections" \
     >/dev/null
-  cmake --build build/portable -j"$(nproc)" --target medium
-'
+  cmake --build build/portable -j"$(nproc)" --target $1
+' portable "$targets"
 echo "portable: the demo medium with the portable launcher is in build/portable/medium"
