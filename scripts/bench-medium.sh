@@ -118,15 +118,14 @@ sectors_read() { awk '{print $3}' "/sys/block/${loop#/dev/}/stat"; }
 # reference colours of the name; its output in $work/probe.out (a file: a wine process started on
 # the way could hold a pipe open).
 run_probe() {
-  local name=$1 folder=$2 settle=$3 path ref files=()
+  local name=$1 folder=$2 settle=$3 path ref files=() runner=()
   path=$folder/${program_in_image[$name]}
   read -r -a ref <<<"${refs[$name]}"
   [[ $name != *files ]] || files=("${catalogue_files[@]}")
-  if [[ $name == windows* ]]; then
-    (cd "$(dirname "$path")" && "$probe" --settle "$settle" "${ref[@]}" -- "$wine" "$path" "${files[@]}")
-  else
-    (cd "$(dirname "$path")" && "$probe" --settle "$settle" "${ref[@]}" -- "$path" "${files[@]}")
-  fi >"$work/probe.out"
+  [[ $name != windows* ]] || runner=("$wine")
+  (cd "$(dirname "$path")" &&
+    "$probe" --settle "$settle" "${ref[@]}" -- "${runner[@]}" "$path" "${files[@]}") \
+    >"$work/probe.out"
 }
 
 # The kilobytes the device read from the program's start to its first frame (the program is ended

@@ -72,7 +72,8 @@ std::vector<std::string> StartOrder(const fs::path& root, const std::vector<std:
   };
   take("autorun.inf");
   take("Install.exe");
-  for (const std::string& file : CatalogueStartFiles(root)) take(file);
+  for (const std::string& file : CatalogueStartFiles(root))
+    order.push_back(InImage(PathFromUtf8(file)));
   take("autorun.sh");
   take("Install");
   return order;
